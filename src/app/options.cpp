@@ -1,0 +1,69 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <iostream>
+#include <string_view>
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: quintavel [--seed N] [--save-dir DIR] [--record FILE] [--quit-after STEPS] [--shot-at-quit FILE]\n"
+    "       quintavel --headless [--seed N] [--save-dir DIR] --script FILE\n"
+    "       quintavel --export-art DIR\n";
+
+template <class T>
+bool parseInteger(std::string_view text, T& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(int argc, char** argv) {
+    Options o;
+    auto fail = [](std::string_view why) -> std::optional<Options> {
+        std::cerr << "quintavel: " << why << "\n" << kUsage;
+        return std::nullopt;
+    };
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view arg = argv[k];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (k + 1 >= argc) return std::nullopt;
+            return std::string_view(argv[++k]);
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--seed") {
+            const auto v = value();
+            std::uint64_t seed = 0;
+            if (!v || !parseInteger(*v, seed)) return fail("--seed needs a whole number");
+            o.seed = seed;
+        } else if (arg == "--quit-after") {
+            const auto v = value();
+            int steps = 0;
+            if (!v || !parseInteger(*v, steps) || steps < 1) return fail("--quit-after needs a number of steps");
+            o.quitAfterSteps = steps;
+        } else if (arg == "--save-dir" || arg == "--script" || arg == "--record" || arg == "--export-art" ||
+                   arg == "--shot-at-quit") {
+            const auto v = value();
+            if (!v || v->empty()) return fail(std::string(arg) + " needs a path");
+            const std::filesystem::path path(*v);
+            if (arg == "--save-dir") o.saveDir = path;
+            if (arg == "--script") o.script = path;
+            if (arg == "--record") o.record = path;
+            if (arg == "--export-art") o.exportArt = path;
+            if (arg == "--shot-at-quit") o.shotAtQuit = path;
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return std::nullopt;
+        } else {
+            return fail("unknown option " + std::string(arg));
+        }
+    }
+    if (o.headless && !o.script) return fail("--headless needs --script FILE");
+    return o;
+}
+
+}  // namespace qv

@@ -1,0 +1,84 @@
+// The frame as data: every image, text and rectangle one step draws, in the world or the screen layer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/sprites.h"
+
+namespace qv {
+
+enum class Layer : std::uint8_t { World, Screen };
+enum class DrawKind : std::uint8_t { Image, Text, Rect };
+enum class HAlign : std::uint8_t { Left, Centre, Right };
+enum class VAlign : std::uint8_t { Top, Middle, Bottom };
+
+struct Colour {
+    std::uint8_t r = 255, g = 255, b = 255;
+    friend bool operator==(Colour, Colour) = default;
+};
+inline constexpr Colour kWhite{255, 255, 255};
+inline constexpr Colour kBlack{0, 0, 0};
+
+struct DrawCommand {
+    Layer layer = Layer::World;
+    DrawKind kind = DrawKind::Image;
+    SpriteId sprite = kNoSprite;
+    int frame = 0;
+    double x = 0, y = 0;
+    double depth = 0;
+    double xscale = 1, yscale = 1;
+    double angle = 0;  // degrees, counter-clockwise
+    double alpha = 1;
+    Colour colour = kWhite;  // tint for images, colour for text and rectangles
+    // Text and rectangles.
+    std::string text;
+    int font = 1;  // font1..font7
+    HAlign halign = HAlign::Left;
+    VAlign valign = VAlign::Top;
+    double w = 0, h = 0;  // rectangle size
+};
+
+struct ImageDraw {
+    SpriteId sprite;
+    int frame = 0;
+    double x = 0, y = 0;
+    double depth = 0;
+    double xscale = 1, yscale = 1;
+    double angle = 0;
+    double alpha = 1;
+    Colour tint = kWhite;
+};
+
+struct TextDraw {
+    std::string text;
+    double x = 0, y = 0;
+    int font = 1;
+    Colour colour = kWhite;
+    HAlign halign = HAlign::Left;
+    VAlign valign = VAlign::Top;
+    double alpha = 1;
+    double depth = 0;
+};
+
+struct RectDraw {
+    double x = 0, y = 0, w = 0, h = 0;
+    Colour colour = kBlack;
+    double alpha = 1;
+    double depth = 0;
+};
+
+class DrawList {
+public:
+    void image(Layer layer, const ImageDraw& d);
+    void text(Layer layer, const TextDraw& d);
+    void rect(Layer layer, const RectDraw& d);
+    void clear() { commands_.clear(); }
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+
+private:
+    std::vector<DrawCommand> commands_;
+};
+
+}  // namespace qv

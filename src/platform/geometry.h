@@ -1,0 +1,27 @@
+// Small value types shared by the runtime: points and axis-aligned boxes.
+#pragma once
+
+namespace qv {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+// An axis-aligned box; right and bottom are exclusive edges.
+struct Box {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+
+    bool empty() const { return right <= left || bottom <= top; }
+    bool overlaps(const Box& o) const {
+        return !empty() && !o.empty() && left < o.right && o.left < right && top < o.bottom &&
+               o.top < bottom;
+    }
+    bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    Box moved(double dx, double dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+};
+
+}  // namespace qv

@@ -1,0 +1,89 @@
+#include "platform/ini.h"
+
+#include <ini.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace qv {
+
+std::optional<IniFile> IniFile::load(const std::filesystem::path& path) {
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return std::nullopt;
+    IniFile ini;
+    const int result = ini_parse_file(
+        f,
+        [](void* user, const char* section, const char* name, const char* value) -> int {
+            static_cast<IniFile*>(user)->sections_[section][name] = value;
+            return 1;
+        },
+        &ini);
+    std::fclose(f);
+    if (result > 0) std::cerr << "quintavel: " << path.string() << ": damaged line " << result << " skipped\n";
+    return ini;
+}
+
+std::string IniFile::readText(const std::string& section, const std::string& key, const std::string& fallback) const {
+    const auto s = sections_.find(section);
+    if (s == sections_.end()) return fallback;
+    const auto k = s->second.find(key);
+    return k == s->second.end() ? fallback : k->second;
+}
+
+double IniFile::readNumber(const std::string& section, const std::string& key, double fallback) const {
+    const std::string text = readText(section, key, "");
+    if (text.empty()) return fallback;
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double v = 0;
+    if (!(in >> v) || !std::isfinite(v)) return fallback;
+    return v;
+}
+
+void IniFile::writeText(const std::string& section, const std::string& key, const std::string& value) {
+    sections_[section][key] = value;
+}
+
+void IniFile::writeNumber(const std::string& section, const std::string& key, double value) {
+    writeText(section, key, formatNumber(value));
+}
+
+bool IniFile::save(const std::filesystem::path& path) const {
+    const std::filesystem::path tmp = path.string() + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        if (!out) return false;
+        out.imbue(std::locale::classic());
+        for (const auto& [section, keys] : sections_) {
+            out << '[' << section << "]\n";
+            for (const auto& [key, value] : keys) out << key << '=' << value << '\n';
+        }
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(tmp, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    return !ec;
+}
+
+std::string formatNumber(double value) {
+    if (!std::isfinite(value)) return "0";
+    if (value == std::floor(value) && std::fabs(value) < 1e15) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out.precision(17);
+    out << value;
+    return out.str();
+}
+
+}  // namespace qv

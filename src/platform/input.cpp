@@ -1,0 +1,57 @@
+#include "platform/input.h"
+
+#include <algorithm>
+
+namespace qv {
+
+void Input::beginStep() {
+    for (auto& p : pointers_) {
+        p.pressed = {};
+        p.released = {};
+    }
+    wheel_ = 0;
+    keysPressed_.clear();
+    keysReleased_.clear();
+    for (const InputEvent& e : pending_) {
+        PointerState& p = pointers_.at(clampPointer(e.pointer));
+        switch (e.kind) {
+            case InputEvent::Kind::Move: p.raw = e.raw; break;
+            case InputEvent::Kind::Press:
+                p.pressed[index(e.button)] = true;
+                p.held[index(e.button)] = true;
+                break;
+            case InputEvent::Kind::Release:
+                p.released[index(e.button)] = true;
+                p.held[index(e.button)] = false;
+                break;
+            case InputEvent::Kind::Wheel: wheel_ += e.amount; break;
+            case InputEvent::Kind::KeyDown: keysPressed_.push_back(e.amount); break;
+            case InputEvent::Kind::KeyUp: keysReleased_.push_back(e.amount); break;
+            case InputEvent::Kind::Resize: setWindowSize(e.w, e.h); break;
+        }
+    }
+    pending_.clear();
+}
+
+bool Input::keyPressed(int code) const {
+    return std::find(keysPressed_.begin(), keysPressed_.end(), code) != keysPressed_.end();
+}
+bool Input::keyReleased(int code) const {
+    return std::find(keysReleased_.begin(), keysReleased_.end(), code) != keysReleased_.end();
+}
+
+// A zero-sized window (minimised) keeps the last real size, so pointer maps never divide by zero.
+void Input::setWindowSize(double w, double h) {
+    if (w >= 1 && h >= 1) {
+        windowW_ = w;
+        windowH_ = h;
+    }
+}
+void Input::setDisplaySize(double w, double h) {
+    if (w >= 1 && h >= 1) {
+        displayW_ = w;
+        displayH_ = h;
+    }
+}
+
+}  // namespace qv

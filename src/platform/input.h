@@ -1,0 +1,84 @@
+// Two pointers, their buttons, the wheel and keys, as one step sees them; events arrive between steps.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/view.h"
+
+namespace qv {
+
+enum class Button { Left = 0, Right = 1 };
+
+// Key codes the game uses (the classic virtual-key numbers).
+namespace key {
+inline constexpr int Back = 8;
+inline constexpr int Digit0 = 48;
+inline constexpr int PageDown = 34;
+inline constexpr int F9 = 120;
+inline constexpr int F10 = 121;
+inline constexpr int F12 = 123;
+}  // namespace key
+
+struct InputEvent {
+    enum class Kind { Move, Press, Release, Wheel, KeyDown, KeyUp, Resize };
+    Kind kind = Kind::Move;
+    int pointer = 0;  // 0 mouse or first finger, 1 second finger
+    Button button = Button::Left;
+    Point raw;        // Move: window pixels
+    int amount = 0;   // Wheel: +1 up, -1 down; KeyDown/KeyUp: key code; Resize: unused
+    double w = 0, h = 0;  // Resize: window size
+};
+
+class Input {
+public:
+    static constexpr int kPointers = 2;
+
+    // Queued events take effect at the start of the next step.
+    void queue(const InputEvent& e) { pending_.push_back(e); }
+    void beginStep();
+
+    Point raw(int pointer) const { return pointers_.at(clampPointer(pointer)).raw; }
+    bool held(int pointer, Button b) const { return pointers_.at(clampPointer(pointer)).held[index(b)]; }
+    bool pressed(int pointer, Button b) const { return pointers_.at(clampPointer(pointer)).pressed[index(b)]; }
+    bool released(int pointer, Button b) const { return pointers_.at(clampPointer(pointer)).released[index(b)]; }
+    bool wheelUp() const { return wheel_ > 0; }
+    bool wheelDown() const { return wheel_ < 0; }
+    const std::vector<int>& keysPressed() const { return keysPressed_; }
+    const std::vector<int>& keysReleased() const { return keysReleased_; }
+    bool keyPressed(int code) const;
+    bool keyReleased(int code) const;
+
+    double windowWidth() const { return windowW_; }
+    double windowHeight() const { return windowH_; }
+    void setWindowSize(double w, double h);
+    double displayWidth() const { return displayW_; }
+    double displayHeight() const { return displayH_; }
+    void setDisplaySize(double w, double h);
+
+    // Pointer in screen-layer units (1024 x 768 whatever the window size).
+    double guiX(int pointer) const { return kScreenWidth * raw(pointer).x / windowW_; }
+    double guiY(int pointer) const { return kScreenHeight * raw(pointer).y / windowH_; }
+    Point gui(int pointer) const { return {guiX(pointer), guiY(pointer)}; }
+    Point world(int pointer, const View& v) const { return windowToWorld(v, raw(pointer), windowW_, windowH_); }
+
+private:
+    struct PointerState {
+        Point raw;
+        std::array<bool, 2> held{};
+        std::array<bool, 2> pressed{};
+        std::array<bool, 2> released{};
+    };
+    static int index(Button b) { return static_cast<int>(b); }
+    static int clampPointer(int p) { return p == 1 ? 1 : 0; }
+
+    std::array<PointerState, kPointers> pointers_{};
+    int wheel_ = 0;
+    std::vector<int> keysPressed_, keysReleased_;
+    std::vector<InputEvent> pending_;
+    double windowW_ = kScreenWidth, windowH_ = kScreenHeight;
+    double displayW_ = kScreenWidth, displayH_ = kScreenHeight;
+};
+
+}  // namespace qv

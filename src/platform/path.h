@@ -1,0 +1,38 @@
+// A route through grid space: an ordered list of points joined by straight segments, walked by a fraction 0..1.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace qv {
+
+class Path {
+public:
+    // A path standing on the origin; what a follower holds before it is given a path.
+    Path();
+    // Consecutive repeated points are merged; an empty list becomes a single point at the origin (with a message).
+    explicit Path(std::vector<Point> points);
+
+    // The point at a fraction of the length, clamped to 0..1; 1 is exactly the last point.
+    Point at(double position) const;
+    // Direction of the segment under that fraction in degrees (0 = +x, 90 = -y, 180 = -x, 270 = +y);
+    // a path of no length has no direction, so the caller keeps its heading.
+    std::optional<double> headingAt(double position) const;
+
+    double length() const { return cumulative_.back(); }
+    const std::vector<Point>& points() const { return points_; }
+    Point front() const { return points_.front(); }
+    Point back() const { return points_.back(); }
+
+private:
+    // Index of the segment that holds the given distance along the path; at a joint, the one ahead.
+    std::size_t segmentAt(double distance) const;
+
+    std::vector<Point> points_;
+    std::vector<double> cumulative_;  // distance from the first point to each point
+};
+
+}  // namespace qv

@@ -1,0 +1,58 @@
+#include "platform/room.h"
+
+namespace qv {
+
+void Instance::setTimer(int n, double steps) {
+    const auto i = static_cast<std::size_t>(n);
+    timers_.at(i) = steps;
+    writtenAt_.at(i) = room_ ? room_->stepNumber() : 0;
+}
+
+Box Instance::collisionBox(SpriteTable sprites, double dx, double dy) const {
+    if (mask < 0 || static_cast<std::size_t>(mask) >= sprites.size()) return {};
+    return sprites[static_cast<std::size_t>(mask)].mask.moved(x + dx, y + dy);
+}
+
+// A timer written during this step (by its own handlers or anyone else) waits for the next step.
+void Instance::runTimers(Game& game, long step) {
+    for (int n = 0; n < kTimers && !removed_; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        if (writtenAt_[i] == step || timers_[i] <= 0) continue;
+        timers_[i] -= 1;
+        if (timers_[i] <= 0) {
+            timers_[i] = -1;
+            onTimer(game, n);
+        }
+    }
+}
+
+void Room::adopt(std::unique_ptr<Instance> inst, double x, double y) {
+    inst->x = x;
+    inst->y = y;
+    inst->id_ = nextId_++;
+    inst->room_ = this;
+    instances_.push_back(std::move(inst));
+}
+
+void Room::clear() {
+    instances_.clear();
+    step_ = 0;
+}
+
+void Room::step(Game& game, StepContext ctx) {
+    ++step_;
+    ctx.input.beginStep();
+    phase([&](Instance& i) { i.runTimers(game, step_); });
+    for (int code : ctx.input.keysPressed()) phase([&](Instance& i) { i.onKeyPress(game, code); });
+    for (int code : ctx.input.keysReleased()) phase([&](Instance& i) { i.onKeyRelease(game, code); });
+    phase([&](Instance& i) { i.onPointer(game); });
+    phase([&](Instance& i) { i.onStep(game); });
+    phase([&](Instance& i) { i.onPathStep(game); });
+    ctx.draws.clear();
+    ctx.tiles.draw(ctx.draws, ctx.view, sprites_);
+    phase([&](Instance& i) { i.drawWorld(game, ctx.draws); });
+    phase([&](Instance& i) { i.drawScreen(game, ctx.draws); });
+    std::erase_if(instances_, [](const std::unique_ptr<Instance>& i) { return i->removed_; });
+}
+
+}  // namespace qv

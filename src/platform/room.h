@@ -1,0 +1,189 @@
+// Instances with handlers and twelve timers, and the Room that owns them and runs one ordered step.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/draw.h"
+#include "platform/geometry.h"
+#include "platform/input.h"
+#include "platform/sprites.h"
+#include "platform/tiles.h"
+#include "platform/view.h"
+
+namespace qv {
+
+class Game;  // the game's shared context; the runtime only passes it through
+class Room;
+
+// Receives an instance's fields by name (for dumps and saves).
+class FieldSink {
+public:
+    virtual ~FieldSink() = default;
+    virtual void number(const char* name, double value) = 0;
+    virtual void text(const char* name, const std::string& value) = 0;
+};
+
+class Instance {
+public:
+    static constexpr int kTimers = 12;
+
+    virtual ~Instance() = default;
+    virtual const char* className() const = 0;
+
+    // Handlers, called by the room in the order of one step.
+    virtual void onCreate(Game&) {}
+    virtual void onTimer(Game&, int /*timer*/) {}
+    virtual void onKeyPress(Game&, int /*code*/) {}
+    virtual void onKeyRelease(Game&, int /*code*/) {}
+    virtual void onPointer(Game&) {}  // buttons and wheel of this step, read from the game's input
+    virtual void onStep(Game&) {}
+    virtual void onPathStep(Game&) {}  // instances that follow a path move here
+    virtual void drawWorld(Game&, DrawList&) {}
+    virtual void drawScreen(Game&, DrawList&) {}
+    virtual void describe(FieldSink&) const {}
+
+    int id() const { return id_; }
+    bool removed() const { return removed_; }
+
+    // N >= 1 fires once, N steps later; 0 or -1 cancels.
+    double timer(int n) const { return timers_.at(static_cast<std::size_t>(n)); }
+    void setTimer(int n, double steps);
+    const std::array<double, kTimers>& timers() const { return timers_; }
+
+    Point position() const { return {x, y}; }
+    // The collision box at the instance's position moved by (dx, dy); empty without a mask.
+    Box collisionBox(SpriteTable sprites, double dx = 0, double dy = 0) const;
+
+    double x = 0;
+    double y = 0;
+    double depth = 0;
+    SpriteId mask = kNoSprite;  // the image whose box is this instance's collision shape
+
+private:
+    friend class Room;
+    void runTimers(Game& game, long step);
+
+    int id_ = 0;
+    bool removed_ = false;
+    Room* room_ = nullptr;
+    std::array<double, kTimers> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<long, kTimers> writtenAt_{};
+};
+
+// What one step reads and writes besides the instances.
+struct StepContext {
+    Input& input;
+    DrawList& draws;
+    const TileLayers& tiles;
+    const View& view;
+};
+
+class Room {
+public:
+    explicit Room(SpriteTable sprites) : sprites_(sprites) {}
+
+    // Creates an instance; its creation handler runs at once.
+    template <class T, class... Args>
+    T& create(Game& game, double x, double y, Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& inst = *owned;
+        adopt(std::move(owned), x, y);
+        inst.onCreate(game);
+        return inst;
+    }
+    // Marks an instance for removal; it takes part in no further phase and is dropped at the end of the step.
+    void remove(Instance& inst) { inst.removed_ = true; }
+    template <class T>
+    void removeAll() {
+        each<T>([&](T& t) { remove(t); });
+    }
+    void clear();
+
+    void step(Game& game, StepContext ctx);
+    long stepNumber() const { return step_; }
+    SpriteTable sprites() const { return sprites_; }
+
+    template <class T, class F>
+    void each(F&& f) {
+        for (std::size_t i = 0; i < instances_.size(); ++i) {
+            if (instances_[i]->removed_) continue;
+            if (auto* t = dynamic_cast<T*>(instances_[i].get())) f(*t);
+        }
+    }
+    template <class F>
+    void eachInstance(F&& f) const {
+        for (const auto& inst : instances_)
+            if (!inst->removed_) f(*inst);
+    }
+    template <class T>
+    int count() {
+        int n = 0;
+        each<T>([&](T&) { ++n; });
+        return n;
+    }
+    template <class T>
+    T* first() {
+        T* found = nullptr;
+        each<T>([&](T& t) {
+            if (!found) found = &t;
+        });
+        return found;
+    }
+    template <class T>
+    T* nearest(Point p) {
+        T* best = nullptr;
+        double bestDistance = 0;
+        each<T>([&](T& t) {
+            const double d = std::hypot(t.x - p.x, t.y - p.y);
+            if (!best || d < bestDistance) {
+                best = &t;
+                bestDistance = d;
+            }
+        });
+        return best;
+    }
+    // The instance whose collision box contains the point.
+    template <class T>
+    T* at(Point p) {
+        T* found = nullptr;
+        each<T>([&](T& t) {
+            if (!found && t.collisionBox(sprites_).contains(p)) found = &t;
+        });
+        return found;
+    }
+    // Another instance of class T whose box overlaps self's box moved by (dx, dy).
+    template <class T>
+    T* overlapping(const Instance& self, double dx = 0, double dy = 0) {
+        return overlappingBox<T>(self.collisionBox(sprites_, dx, dy), &self);
+    }
+    template <class T>
+    T* overlappingBox(const Box& box, const Instance* except = nullptr) {
+        T* found = nullptr;
+        each<T>([&](T& t) {
+            if (!found && &t != except && box.overlaps(t.collisionBox(sprites_))) found = &t;
+        });
+        return found;
+    }
+
+private:
+    void adopt(std::unique_ptr<Instance> inst, double x, double y);
+    template <class F>
+    void phase(F&& f) {
+        // Instances created in a phase join the later phases of the same step.
+        for (std::size_t i = 0; i < instances_.size(); ++i) {
+            if (!instances_[i]->removed_) f(*instances_[i]);
+        }
+    }
+
+    SpriteTable sprites_;
+    std::vector<std::unique_ptr<Instance>> instances_;
+    long step_ = 0;
+    int nextId_ = 100000;
+};
+
+}  // namespace qv

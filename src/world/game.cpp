@@ -1,0 +1,44 @@
+#include "world/game.h"
+
+#include "art/catalog.h"
+
+namespace qv {
+
+Game::Game(GameOptions options, Audio& audioOut)
+    : room(art::sprites()), rng(options.seed), audio(audioOut), options_(std::move(options)) {
+    input.setWindowSize(options_.windowWidth, options_.windowHeight);
+    view = initialViewSize(input.windowWidth(), input.windowHeight());
+    enterScene(Scene::Start);
+    applyPendingScene();
+}
+
+void Game::step() {
+    room.step(*this, {input, draws, tiles, view});
+    ++totalSteps_;
+    applyPendingScene();
+}
+
+// The first scene passes on at once, so the game room is built before the next step.
+void Game::applyPendingScene() {
+    while (pendingScene_) {
+        const Scene next = *pendingScene_;
+        pendingScene_.reset();
+        enterScene(next);
+    }
+}
+
+void Game::enterScene(Scene s) {
+    room.clear();
+    tiles = TileLayers{};
+    draws.clear();
+    scene_ = s;
+    buildScene(*this, s);
+}
+
+void Game::playSound(SoundId sound, bool restart) {
+    if (g.sound != 1) return;
+    if (!restart && audio.playing(sound)) return;
+    audio.play(sound);
+}
+
+}  // namespace qv

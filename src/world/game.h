@@ -1,0 +1,93 @@
+// The one state value of a running game: globals, grids, registries, the room and the services it uses.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "platform/audio.h"
+#include "platform/draw.h"
+#include "platform/input.h"
+#include "platform/pathgrid.h"
+#include "platform/rng.h"
+#include "platform/room.h"
+#include "platform/tiles.h"
+#include "platform/view.h"
+#include "world/globals.h"
+#include "world/grid.h"
+
+namespace qv {
+
+inline constexpr int kStationRows = 30;
+inline constexpr int kStationCols = 5;
+inline constexpr int kCitySites = 20;
+// The scrolling world: the whole board with room for the buildings above its top row.
+inline constexpr double kWorldWidth = 7425;
+inline constexpr double kWorldHeight = 3675;
+inline constexpr Point kHomeView{2924, 1561};
+
+using StationList = std::array<std::array<double, kStationCols>, kStationRows>;
+using CityList = std::array<double, kCitySites>;
+
+enum class Scene { Start, Arena };
+
+struct GameOptions {
+    std::optional<std::uint64_t> seed;       // fixed seed for replays and tests; the clock otherwise
+    std::filesystem::path saveDir = ".";     // where the six save files live
+    double windowWidth = kScreenWidth;
+    double windowHeight = kScreenHeight;
+};
+
+class Game {
+public:
+    Game(GameOptions options, Audio& audio);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // One simulation step, then any scene change it asked for.
+    void step();
+
+    // Scene changes take effect after the current step, as the runtime's room switch does.
+    void goToScene(Scene s) { pendingScene_ = s; }
+    Scene scene() const { return scene_; }
+    void endProgram() { ended_ = true; }
+    bool ended() const { return ended_; }
+
+    // Plays a sound while `sound` is 1; `restart` false leaves a sound alone that is still playing.
+    void playSound(SoundId sound, bool restart = false);
+
+    long steps() const { return totalSteps_; }
+    const std::filesystem::path& saveDir() const { return options_.saveDir; }
+    SpriteTable sprites() const { return room.sprites(); }
+
+    Globals g;
+    CellGrid dsroad{0};
+    CellGrid dshouse{-4};
+    PathGrid mproad{kBoardCols, kBoardRows, 75};
+    StationList stationlist{};
+    CityList citylist{};
+
+    Room room;
+    Input input;
+    View view;
+    DrawList draws;
+    TileLayers tiles;
+    Rng rng;
+    Audio& audio;
+
+private:
+    void enterScene(Scene s);
+    void applyPendingScene();
+
+    GameOptions options_;
+    Scene scene_ = Scene::Start;
+    std::optional<Scene> pendingScene_;
+    bool ended_ = false;
+    long totalSteps_ = 0;
+};
+
+// Builds a scene's objects; the game room holds one of each of its permanent objects.
+void buildScene(Game& game, Scene scene);
+
+}  // namespace qv

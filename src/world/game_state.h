@@ -1,0 +1,26 @@
+// GameState: gives every global its new-game value and keeps the registry's free row and the day or night
+// decoration current; hosts the home-view and Back keys.
+#pragma once
+
+#include "platform/room.h"
+
+namespace qv {
+
+class GameState final : public Instance {
+public:
+    const char* className() const override { return "GameState"; }
+    void onCreate(Game& game) override;
+    void onTimer(Game& game, int timer) override;
+    void onKeyPress(Game& game, int code) override;
+    void onStep(Game& game) override;
+    void drawScreen(Game& game, DrawList& out) override;
+    void describe(FieldSink& out) const override;
+
+    double alpha = 0;  // opacity of the black overlay over the screen layer
+};
+
+// The fixed decoration layers of the game room, by day and by night.
+inline constexpr double kDayDecorationDepths[] = {9998, 100};
+inline constexpr double kNightDecorationDepths[] = {9997, 99};
+
+}  // namespace qv

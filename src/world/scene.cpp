@@ -1,0 +1,23 @@
+#include "persistence/save_load.h"
+#include "ui/room_switch.h"
+#include "world/game.h"
+#include "world/game_state.h"
+#include "world/world_grid.h"
+
+namespace qv {
+
+// The game room holds exactly one of each of these from its start; none of them creates another.
+static void buildArena(Game& game) {
+    game.room.create<GameState>(game, 0, 0);
+    game.room.create<WorldGrid>(game, 0, 0);
+    game.room.create<SaveLoad>(game, 0, 0);
+}
+
+void buildScene(Game& game, Scene scene) {
+    switch (scene) {
+        case Scene::Start: game.room.create<RoomSwitch>(game, 0, 0); break;
+        case Scene::Arena: buildArena(game); break;
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,17 @@
+// WorldGrid: creates the three board grids and, 30 steps into the game room, lays out the map.
+#pragma once
+
+#include "platform/room.h"
+
+namespace qv {
+
+class WorldGrid final : public Instance {
+public:
+    const char* className() const override { return "WorldGrid"; }
+    void onCreate(Game& game) override;
+    void describe(FieldSink& out) const override;
+
+    double show1 = 0;  // 1 while the path-grid overlay is shown
+};
+
+}  // namespace qv
