@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iostream>
+#include <utility>
 
 #include "art/synth.h"
 
@@ -11,6 +12,11 @@ namespace {
 using synth::Envelope;
 using synth::Signal;
 using synth::Tone;
+
+// Two one-pole stages, for a steeper roll-off: dull, earthy noise.
+Signal muffled(Signal signal, double cutoff_hz) {
+    return synth::low_pass(synth::low_pass(std::move(signal), cutoff_hz), cutoff_hz);
+}
 
 // A soft tick: a short, low-passed blip so it never sounds sharp.
 Signal click() {
@@ -36,18 +42,18 @@ Signal menu() {
 Signal road() {
     Signal out = synth::tone({140.0, 55.0, 0.15, {0.002, 0.045, 0.03}});
     synth::mix_into(out, synth::tone({280.0, 110.0, 0.08, {0.001, 0.02, 0.02}}), 0.0, 0.3);
-    synth::mix_into(out, synth::low_pass(synth::noise(0.12, 23, {0.002, 0.03, 0.03}), 700.0), 0.0, 2.0);
+    synth::mix_into(out, muffled(synth::noise(0.12, 23, {0.002, 0.03, 0.03}), 600.0), 0.0, 3.0);
     return out;
 }
 
 // Rubble: a low thud, then a tumble of small filtered noise bursts that thins out.
 Signal demolish() {
     Signal out = synth::tone({90.0, 40.0, 0.25, {0.003, 0.07, 0.05}});
-    synth::mix_into(out, synth::low_pass(synth::noise(0.35, 37, {0.004, 0.11, 0.08}), 1100.0), 0.0, 2.5);
+    synth::mix_into(out, muffled(synth::noise(0.35, 37, {0.004, 0.11, 0.08}), 900.0), 0.0, 3.5);
     constexpr std::array<double, 7> kPebbles{0.03, 0.07, 0.1, 0.15, 0.19, 0.24, 0.28};
     for (std::size_t k = 0; k < kPebbles.size(); ++k) {
         const auto seed = static_cast<std::uint32_t>(101 + k);
-        const Signal pebble = synth::low_pass(synth::noise(0.03, seed, {0.001, 0.008, 0.01}), 2500.0);
+        const Signal pebble = muffled(synth::noise(0.03, seed, {0.001, 0.008, 0.01}), 2000.0);
         synth::mix_into(out, pebble, kPebbles[k], 1.2 / static_cast<double>(k + 2));
     }
     return out;
@@ -73,7 +79,7 @@ Signal repair() {
 
 // A held electronic note with soft edges and a little odd harmonic.
 Signal beep(double hz, double seconds) {
-    return synth::partials({hz, hz, seconds, {0.006, 0.2, 0.02}}, {1.0, 3.0}, {1.0, 0.12});
+    return synth::partials({hz, hz, seconds, {0.006, 0.12, 0.02}}, {1.0, 3.0}, {1.0, 0.12});
 }
 
 // Beep high, boop low.

@@ -1,0 +1,90 @@
+#include "app/dump.h"
+
+#include "art/catalog.h"
+
+namespace qv {
+
+namespace {
+
+class JsonFields final : public FieldSink {
+public:
+    explicit JsonFields(Json& out) : out_(out) {}
+    void number(const char* name, double value) override { out_[name] = value; }
+    void text(const char* name, const std::string& value) override { out_[name] = value; }
+
+private:
+    Json& out_;
+};
+
+Json gridJson(const CellGrid& grid) {
+    Json rows = Json::array();
+    for (int i = 0; i < kBoardCols; ++i) {
+        Json column = Json::array();
+        for (int j = 0; j < kBoardRows; ++j) column.push_back(grid.read(i, j));
+        rows.push_back(std::move(column));
+    }
+    return rows;
+}
+
+Json pathGridJson(const PathGrid& grid) {
+    Json rows = Json::array();
+    for (int i = 0; i < kBoardCols; ++i) {
+        Json column = Json::array();
+        for (int j = 0; j < kBoardRows; ++j) column.push_back(grid.isFree(i, j) ? 1 : 0);
+        rows.push_back(std::move(column));
+    }
+    return rows;
+}
+
+const char* spriteName(SpriteId id) {
+    return id >= 0 && id < art::kSpriteCount ? art::kSprites[static_cast<std::size_t>(id)].name : "";
+}
+
+Json drawJson(const DrawCommand& c) {
+    static constexpr const char* kKinds[] = {"image", "text", "rect"};
+    return {{"layer", c.layer == Layer::World ? "world" : "screen"},
+            {"kind", kKinds[static_cast<int>(c.kind)]},
+            {"image", c.kind == DrawKind::Image ? spriteName(c.sprite) : ""},
+            {"frame", c.frame},
+            {"text", c.text},
+            {"x", c.x},
+            {"y", c.y},
+            {"depth", c.depth},
+            {"alpha", c.alpha}};
+}
+
+}  // namespace
+
+Json dumpState(const Game& game) {
+    Json out;
+    out["step"] = game.steps();
+    Json globals = Json::object();
+    game.g.forEach([&](const char* name, double value) { globals[name] = value; });
+    out["globals"] = std::move(globals);
+    out["view"] = {{"x", game.view.x}, {"y", game.view.y}, {"w", game.view.w}, {"h", game.view.h}};
+    out["dsroad"] = gridJson(game.dsroad);
+    out["dshouse"] = gridJson(game.dshouse);
+    out["mproad"] = pathGridJson(game.mproad);
+    out["stationlist"] = game.stationlist;
+    out["citylist"] = game.citylist;
+    Json instances = Json::array();
+    game.room.eachInstance([&](const Instance& inst) {
+        Json fields = Json::object();
+        JsonFields sink(fields);
+        inst.describe(sink);
+        instances.push_back({{"class", inst.className()},
+                             {"id", inst.id()},
+                             {"x", inst.x},
+                             {"y", inst.y},
+                             {"depth", inst.depth},
+                             {"timers", inst.timers()},
+                             {"fields", std::move(fields)}});
+    });
+    out["instances"] = std::move(instances);
+    Json draws = Json::array();
+    for (const DrawCommand& c : game.draws.commands()) draws.push_back(drawJson(c));
+    out["draws"] = std::move(draws);
+    return out;
+}
+
+}  // namespace qv

@@ -1,0 +1,47 @@
+#include "app/session.h"
+
+namespace qv {
+
+Session::Session(GameOptions options) : game_(std::make_unique<Game>(std::move(options), audio_)) {}
+
+void Session::step(int n) {
+    for (int k = 0; k < n && !game_->ended(); ++k) game_->step();
+}
+
+void Session::apply(const ScriptCommand& c) {
+    using K = ScriptCommand::Kind;
+    Input& in = game_->input;
+    InputEvent e;
+    e.pointer = c.pointer;
+    e.button = c.button;
+    switch (c.kind) {
+        case K::Step: step(c.count); return;
+        case K::PointerScreen:
+            e.kind = InputEvent::Kind::Move;
+            e.raw = {c.x * in.windowWidth() / kScreenWidth, c.y * in.windowHeight() / kScreenHeight};
+            break;
+        case K::PointerWorld:
+            e.kind = InputEvent::Kind::Move;
+            e.raw = worldToWindow(game_->view, {c.x, c.y}, in.windowWidth(), in.windowHeight());
+            break;
+        case K::Press: e.kind = InputEvent::Kind::Press; break;
+        case K::Release: e.kind = InputEvent::Kind::Release; break;
+        case K::Wheel:
+            e.kind = InputEvent::Kind::Wheel;
+            e.amount = c.count;
+            break;
+        case K::Key:
+            e.kind = InputEvent::Kind::KeyDown;
+            e.amount = c.count;
+            break;
+        case K::KeyUp:
+            e.kind = InputEvent::Kind::KeyUp;
+            e.amount = c.count;
+            break;
+        case K::Dump:
+        case K::Shot: return;
+    }
+    in.queue(e);
+}
+
+}  // namespace qv

@@ -1,0 +1,29 @@
+// A game driven by script commands: what the headless runner and the test harness both use.
+#pragma once
+
+#include <memory>
+
+#include "platform/audio.h"
+#include "platform/headless/script.h"
+#include "world/game.h"
+
+namespace qv {
+
+class Session {
+public:
+    explicit Session(GameOptions options);
+
+    // Input commands take effect in the next step; step runs steps; dump and shot are the caller's.
+    void apply(const ScriptCommand& c);
+    void step(int n = 1);
+
+    Game& game() { return *game_; }
+    const Game& game() const { return *game_; }
+    NullAudio& audio() { return audio_; }
+
+private:
+    NullAudio audio_;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace qv

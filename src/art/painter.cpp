@@ -1,0 +1,123 @@
+#include "art/painter.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "art/painters.h"
+
+namespace qv::art {
+namespace {
+
+// Houses, scenery and stations come in day/night pairs: even offsets by day, odd by night.
+bool oddIsNight(SpriteId sprite, SpriteId first) { return (sprite - first) % 2 == 1; }
+
+void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
+    const int frames = kSprites[static_cast<std::size_t>(sprite)].frames;
+    if (sprite == background_01 || sprite == background_02) return paintBackdrop(cr, sprite == background_02);
+    if (sprite >= spr_road_01 && sprite <= spr_road_16) return paintRoad(cr, sprite - spr_road_01 + 1, false);
+    if (sprite >= spr_road_01_night && sprite <= spr_road_16_night)
+        return paintRoad(cr, sprite - spr_road_01_night + 1, true);
+    if (sprite == spr_scenery_940 || sprite == spr_scenery_940_night)
+        return paintTrees(cr, sprite == spr_scenery_940_night);
+    if (sprite == spr_scenery_990 || sprite == spr_scenery_990_night)
+        return paintPond(cr, sprite == spr_scenery_990_night);
+    if (sprite >= spr_house_1010 && sprite <= spr_house_2060_night)
+        return paintHouse(cr, (sprite - spr_house_1010) / 2, oddIsNight(sprite, spr_house_1010));
+    if (sprite == spr_towncentre || sprite == spr_towncentre_night)
+        return paintTownCentre(cr, sprite == spr_towncentre_night);
+    if (sprite >= spr_station_11000 && sprite <= spr_station_16001_night)
+        return paintStation(cr, static_cast<StationImage>((sprite - spr_station_11000) / 2),
+                            oddIsNight(sprite, spr_station_11000));
+    if (sprite >= spr_traffic_lights_01 && sprite <= spr_traffic_lights_05)
+        return paintTrafficLight(cr, sprite - spr_traffic_lights_01 + 1, frame);
+    switch (sprite) {
+        case spr_table_empty: return paintLabel(cr, frame);
+        case spr_coin: return paintCoin(cr, frame, frames);
+        case spr_smoke: return paintSmoke(cr);
+        case spr_explosion: return paintExplosion(cr, frame, frames);
+        case spr_cell: return paintCellMarker(cr);
+        case spr_repedes: return paintCrack(cr);
+        case spr_sidebutton_01: return paintSideButton(cr, frame);
+        case spr_overlayblack: return paintButtonShade(cr);
+        case spr_infos: return paintHelpCard(cr, frame);
+        case spr_overlayblack_02: return paintCardShade(cr);
+        default: return;  // the stop zones are collision boxes only and show nothing
+    }
+}
+
+// Cairo keeps premultiplied native-endian ARGB; the game wants straight RGBA bytes.
+void copyStraight(cairo_surface_t* surface, Bitmap& out) {
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < out.height; ++y) {
+        const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+        std::uint8_t* dst = out.rgba.data() + static_cast<std::size_t>(y) * out.width * 4;
+        for (int x = 0; x < out.width; ++x) {
+            std::uint32_t argb;
+            std::memcpy(&argb, row + x * 4, 4);
+            const unsigned a = argb >> 24;
+            const auto straight = [a](unsigned c) {
+                return static_cast<std::uint8_t>(a == 0 ? 0 : std::min(255u, (c * 255 + a / 2) / a));
+            };
+            dst[x * 4 + 0] = straight((argb >> 16) & 0xff);
+            dst[x * 4 + 1] = straight((argb >> 8) & 0xff);
+            dst[x * 4 + 2] = straight(argb & 0xff);
+            dst[x * 4 + 3] = static_cast<std::uint8_t>(a);
+        }
+    }
+}
+
+}  // namespace
+
+Bitmap paintFrame(SpriteId sprite, int frame, double scale) {
+    if (sprite < 0 || sprite >= kSpriteCount) {
+        std::fprintf(stderr, "art: no image with id %d\n", sprite);
+        return {};
+    }
+    const SpriteMeta& meta = kSprites[static_cast<std::size_t>(sprite)];
+    if (frame < 0 || frame >= meta.frames || !(scale > 0)) {
+        std::fprintf(stderr, "art: %s has no frame %d at scale %g\n", meta.name, frame, scale);
+        return {};
+    }
+    Bitmap out;
+    out.width = static_cast<int>(std::ceil(meta.width * scale - 1e-9));
+    out.height = static_cast<int>(std::ceil(meta.height * scale - 1e-9));
+    out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out.width, out.height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    paintImage(cr, sprite, frame);
+    cairo_destroy(cr);
+    copyStraight(surface, out);
+    cairo_surface_destroy(surface);
+    return out;
+}
+
+Bitmap paintSheet(SpriteId sprite) {
+    if (sprite < 0 || sprite >= kSpriteCount) {
+        std::fprintf(stderr, "art: no image with id %d\n", sprite);
+        return {};
+    }
+    const int frames = kSprites[static_cast<std::size_t>(sprite)].frames;
+    Bitmap sheet;
+    for (int f = 0; f < frames; ++f) {
+        const Bitmap one = paintFrame(sprite, f);
+        if (f == 0) {
+            sheet.width = one.width * frames;
+            sheet.height = one.height;
+            sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 0);
+        }
+        for (int y = 0; y < one.height; ++y)
+            std::memcpy(sheet.rgba.data() + (static_cast<std::size_t>(y) * sheet.width + f * one.width) * 4,
+                        one.rgba.data() + static_cast<std::size_t>(y) * one.width * 4,
+                        static_cast<std::size_t>(one.width) * 4);
+    }
+    return sheet;
+}
+
+}  // namespace qv::art

@@ -1,0 +1,48 @@
+// The painters of each kind of image; painter.cpp picks one by image id. Each paints one frame in the
+// image's own pixel coordinates (the caller has already applied the scale).
+#pragma once
+
+#include <cairo.h>
+
+namespace qv::art {
+
+// Ground
+void paintBackdrop(cairo_t* cr, bool night);
+void paintTrees(cairo_t* cr, bool night);
+void paintPond(cairo_t* cr, bool night);
+
+// Roads; shape is the road code 1..16
+void paintRoad(cairo_t* cr, int shape, bool night);
+void paintCrack(cairo_t* cr);
+void paintCellMarker(cairo_t* cr);
+
+// Buildings; kind 0..14 is the first series of houses, 15..19 the second
+void paintHouse(cairo_t* cr, int kind, bool night);
+void paintTownCentre(cairo_t* cr, bool night);
+
+// Station images, in the order of the catalog
+enum class StationImage {
+    L1A, L1B, L2A, L2B, L3A, L3B,
+    L4ALarge1, L4ALarge2, L4ASmall, L4BLarge1, L4BLarge2, L4BSmall,
+    L5A, L5B, L6A, L6B
+};
+void paintStation(cairo_t* cr, StationImage image, bool night);
+
+// Town name signs; frames 0..39 by day, 40..79 by night
+void paintLabel(cairo_t* cr, int frame);
+
+// Effects
+void paintCoin(cairo_t* cr, int frame, int frames);
+void paintSmoke(cairo_t* cr);
+void paintExplosion(cairo_t* cr, int frame, int frames);
+
+// Traffic lights; variant 1..5, frame 0..11
+void paintTrafficLight(cairo_t* cr, int variant, int frame);
+
+// Screen controls
+void paintSideButton(cairo_t* cr, int frame);
+void paintButtonShade(cairo_t* cr);
+void paintHelpCard(cairo_t* cr, int frame);
+void paintCardShade(cairo_t* cr);
+
+}  // namespace qv::art

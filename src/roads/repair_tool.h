@@ -1,0 +1,17 @@
+// The repair tool: follows the pointer and, on a left release, mends one crack on the cell under it.
+#pragma once
+
+#include "platform/room.h"
+
+namespace qv {
+
+class RepairTool : public Instance {
+public:
+    const char* className() const override { return "RepairTool"; }
+    void onCreate(Game& game) override;
+    void onPointer(Game& game) override;
+    void onStep(Game& game) override;
+    void drawWorld(Game& game, DrawList& draws) override;
+};
+
+}  // namespace qv

@@ -1,0 +1,168 @@
+// The runtime's promises: timer semantics, the order of one step, safe creation and removal, queries.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "art/catalog.h"
+#include "platform/room.h"
+#include "support/harness.h"
+
+namespace qv {
+namespace {
+
+// An instance that writes what happens to it into a shared log.
+class Probe : public Instance {
+public:
+    explicit Probe(std::vector<std::string>* log, std::string name = "p") : log_(log), name_(std::move(name)) {}
+    const char* className() const override { return "Probe"; }
+    void onTimer(Game&, int n) override {
+        note("timer" + std::to_string(n));
+        if (onTimerHook) onTimerHook(*this, n);
+    }
+    void onKeyPress(Game&, int code) override { note("key" + std::to_string(code)); }
+    void onPointer(Game& game) override {
+        if (game.input.released(0, Button::Left)) note("release");
+    }
+    void onStep(Game&) override {
+        note("step");
+        if (onStepHook) onStepHook(*this);
+    }
+    void onPathStep(Game&) override { note("path"); }
+    void drawWorld(Game&, DrawList&) override { note("world"); }
+    void drawScreen(Game&, DrawList&) override { note("screen"); }
+
+    std::function<void(Probe&, int)> onTimerHook;
+    std::function<void(Probe&)> onStepHook;
+
+private:
+    void note(const std::string& what) { log_->push_back(name_ + ":" + what); }
+    std::vector<std::string>* log_;
+    std::string name_;
+};
+
+class RoomTest : public ::testing::Test {
+protected:
+    test::Harness h{1};
+    std::vector<std::string> log;
+    Probe& probe(const std::string& name = "p") { return h.game().room.create<Probe>(h.game(), 0, 0, &log, name); }
+    int countOf(const std::string& entry) { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
+    // The step (counted from now) in which an entry first appeared, or -1.
+    int stepOf(const std::string& entry, int steps) {
+        for (int s = 1; s <= steps; ++s) {
+            log.clear();
+            h.step();
+            if (countOf(entry) > 0) return s;
+        }
+        return -1;
+    }
+};
+
+TEST_F(RoomTest, TimerFiresOnceExactlyNStepsLater) {
+    Probe& p = probe();
+    p.setTimer(3, 4);
+    EXPECT_EQ(stepOf("p:timer3", 10), 4);
+    EXPECT_EQ(stepOf("p:timer3", 10), -1);
+    EXPECT_EQ(p.timer(3), -1);
+}
+
+TEST_F(RoomTest, ZeroOrMinusOneCancels) {
+    for (double cancel : {0.0, -1.0}) {
+        Probe& p = probe();
+        p.setTimer(0, 3);
+        h.step();
+        p.setTimer(0, cancel);
+        EXPECT_EQ(stepOf("p:timer0", 6), -1) << cancel;
+        h.game().room.remove(p);
+        h.step();
+    }
+}
+
+TEST_F(RoomTest, TimerSetByAHandlerWaitsForTheNextStep) {
+    Probe& p = probe();
+    // Timer 0 arms timer 5 for one step and re-arms itself: neither may fire again in this step.
+    p.onTimerHook = [armed = false](Probe& self, int n) mutable {
+        if (n == 0 && !armed) {
+            armed = true;
+            self.setTimer(5, 1);
+            self.setTimer(0, 1);
+        }
+    };
+    p.setTimer(0, 1);
+    log.clear();
+    h.step();
+    EXPECT_EQ(countOf("p:timer0"), 1);
+    EXPECT_EQ(countOf("p:timer5"), 0);
+    log.clear();
+    h.step();
+    EXPECT_EQ(countOf("p:timer5"), 1);
+    EXPECT_EQ(countOf("p:timer0"), 1);
+}
+
+TEST_F(RoomTest, TimersOfOtherObjectsAreReadAndWritten) {
+    Probe& a = probe("a");
+    Probe& b = probe("b");
+    // a writes b's timer during the timer phase, before b's own timers run in that step.
+    a.onTimerHook = [&b](Probe&, int) { b.setTimer(2, 1); };
+    a.setTimer(0, 1);
+    EXPECT_EQ(stepOf("b:timer2", 1), -1);
+    EXPECT_EQ(stepOf("b:timer2", 1), 1);
+    EXPECT_EQ(b.timer(2), -1);
+}
+
+TEST_F(RoomTest, OneStepRunsThePhasesInOrder) {
+    probe().setTimer(0, 1);
+    h.pointerAtScreen({10, 10});
+    h.press(Button::Left);
+    log.clear();
+    h.game().input.queue({.kind = InputEvent::Kind::KeyDown, .amount = 65});
+    h.game().input.queue({.kind = InputEvent::Kind::Release, .button = Button::Left});
+    h.step();
+    const std::vector<std::string> expected{"p:key65", "p:release", "p:step", "p:path", "p:world", "p:screen"};
+    EXPECT_EQ(log, expected);
+    probe("q").setTimer(0, 1);
+    log.clear();
+    h.step();
+    EXPECT_EQ(log.front(), "q:timer0");
+}
+
+TEST_F(RoomTest, CreationAndRemovalNeverDisturbALoop) {
+    Probe& a = probe("a");
+    Probe& b = probe("b");
+    bool spawned = false;
+    a.onStepHook = [&](Probe&) {
+        h.game().room.remove(b);  // b takes part in nothing more this step
+        if (!spawned) {
+            spawned = true;
+            probe("c");  // c joins the later phases of this step
+        }
+    };
+    log.clear();
+    h.step();
+    EXPECT_EQ(countOf("b:step"), 0);
+    EXPECT_EQ(countOf("b:world"), 0);
+    EXPECT_EQ(countOf("c:step"), 1);
+    EXPECT_EQ(countOf("c:world"), 1);
+    EXPECT_EQ(h.game().room.count<Probe>(), 2);
+}
+
+TEST_F(RoomTest, QueriesFindNearestAtPointAndOverlap) {
+    Room& room = h.game().room;
+    Probe& a = room.create<Probe>(h.game(), 100, 100, &log);
+    Probe& b = room.create<Probe>(h.game(), 300, 100, &log);
+    a.mask = art::spr_cell;  // a 60 x 60 box around the position
+    b.mask = art::spr_cell;
+    EXPECT_EQ(room.nearest<Probe>({250, 0}), &b);
+    EXPECT_EQ(room.at<Probe>({120, 120}), &a);
+    EXPECT_EQ(room.at<Probe>({200, 100}), nullptr);
+    EXPECT_EQ(room.overlapping<Probe>(a), nullptr);
+    EXPECT_EQ(room.overlapping<Probe>(a, 150, 0), &b);
+    room.remove(b);
+    EXPECT_EQ(room.overlapping<Probe>(a, 150, 0), nullptr) << "removed instances are never found";
+    EXPECT_EQ(room.count<Probe>(), 1);
+}
+
+}  // namespace
+}  // namespace qv
