@@ -8,7 +8,6 @@ namespace qv {
 class RepairTool : public Instance {
 public:
     const char* className() const override { return "RepairTool"; }
-    void onCreate(Game& game) override;
     void onPointer(Game& game) override;
     void onStep(Game& game) override;
     void drawWorld(Game& game, DrawList& draws) override;

@@ -8,7 +8,6 @@ namespace qv {
 class TrafficLightPlacer : public Instance {
 public:
     const char* className() const override { return "TrafficLightPlacer"; }
-    void onCreate(Game& game) override;
     void onPointer(Game& game) override;
     void onStep(Game& game) override;
     void drawWorld(Game& game, DrawList& draws) override;

@@ -1,5 +1,10 @@
 #include "persistence/save_load.h"
+#include "roads/camera.h"
+#include "roads/crack_spawner.h"
+#include "ui/main_menu.h"
 #include "ui/room_switch.h"
+#include "world/background.h"
+#include "world/effects.h"
 #include "world/game.h"
 #include "world/game_state.h"
 #include "world/world_grid.h"
@@ -10,7 +15,12 @@ namespace qv {
 static void buildArena(Game& game) {
     game.room.create<GameState>(game, 0, 0);
     game.room.create<WorldGrid>(game, 0, 0);
+    game.room.create<Background>(game, 0, 0);
+    game.room.create<Effects>(game, 0, 0);
     game.room.create<SaveLoad>(game, 0, 0);
+    game.room.create<Camera>(game, 0, 0);
+    game.room.create<CrackSpawner>(game, 0, 0);
+    game.room.create<MainMenu>(game, 0, 0);
 }
 
 void buildScene(Game& game, Scene scene) {

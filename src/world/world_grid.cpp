@@ -1,14 +1,34 @@
 #include "world/world_grid.h"
 
 #include "world/game.h"
+#include "world/map_generator.h"
+#include "world/path_overlay.h"
 
 namespace qv {
+
+namespace {
+constexpr int kMapTimer = 0;
+constexpr int kMapDelay = 30;
+}  // namespace
 
 void WorldGrid::onCreate(Game& game) {
     game.dsroad.fill(0);
     game.dshouse.fill(-4);
     game.mproad.blockAll();
-    setTimer(0, 30);
+    setTimer(kMapTimer, kMapDelay);
+}
+
+void WorldGrid::onTimer(Game& game, int timer) {
+    if (timer == kMapTimer) generateMapAtStart(game);
+}
+
+void WorldGrid::onKeyRelease(Game&, int code) {
+    if (code == key::F10) show1 = 1;
+    if (code == key::F9) show1 = 0;
+}
+
+void WorldGrid::drawWorld(Game& game, DrawList& out) {
+    if (show1 == 1) drawPathOverlay(game.mproad, game.view, out);
 }
 
 void WorldGrid::describe(FieldSink& out) const { out.number("show1", show1); }

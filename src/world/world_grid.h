@@ -1,4 +1,5 @@
-// WorldGrid: creates the three board grids and, 30 steps into the game room, lays out the map.
+// WorldGrid: creates the three board grids and, 30 steps into the game room, lays out the map; shows the
+// path grid while F10 has switched it on.
 #pragma once
 
 #include "platform/room.h"
@@ -9,6 +10,9 @@ class WorldGrid final : public Instance {
 public:
     const char* className() const override { return "WorldGrid"; }
     void onCreate(Game& game) override;
+    void onTimer(Game& game, int timer) override;
+    void onKeyRelease(Game& game, int code) override;
+    void drawWorld(Game& game, DrawList& out) override;
     void describe(FieldSink& out) const override;
 
     double show1 = 0;  // 1 while the path-grid overlay is shown

@@ -117,8 +117,13 @@ TEST_F(RoomTest, OneStepRunsThePhasesInOrder) {
     h.pointerAtScreen({10, 10});
     h.press(Button::Left);
     log.clear();
-    h.game().input.queue({.kind = InputEvent::Kind::KeyDown, .amount = 65});
-    h.game().input.queue({.kind = InputEvent::Kind::Release, .button = Button::Left});
+    InputEvent keyDown;
+    keyDown.kind = InputEvent::Kind::KeyDown;
+    keyDown.amount = 65;
+    InputEvent release;
+    release.kind = InputEvent::Kind::Release;
+    h.game().input.queue(keyDown);
+    h.game().input.queue(release);
     h.step();
     const std::vector<std::string> expected{"p:key65", "p:release", "p:step", "p:path", "p:world", "p:screen"};
     EXPECT_EQ(log, expected);

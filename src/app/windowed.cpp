@@ -1,0 +1,131 @@
+#include "app/windowed.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/input_recorder.h"
+#include "platform/sdl/event_translator.h"
+#include "platform/sdl/frame_renderer.h"
+#include "platform/sdl/game_window.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/sdl_backend.h"
+#include "world/game.h"
+
+namespace qv {
+
+namespace {
+
+constexpr double kStepsPerSecond = 60;
+// After a stall (a dragged window, a slow disk) the game catches up this many steps, not the whole gap.
+constexpr int kMaxCatchUp = 5;
+
+// Real time turned into whole steps at a fixed rate.
+class StepClock {
+public:
+    StepClock() : last_(SDL_GetPerformanceCounter()) {}
+
+    int stepsDue() {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        owed_ += static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        last_ = now;
+        owed_ = std::min(owed_, kMaxCatchUp / kStepsPerSecond);
+        const int due = static_cast<int>(owed_ * kStepsPerSecond);
+        owed_ -= due / kStepsPerSecond;
+        return due;
+    }
+    Uint32 msUntilNextStep() const {
+        return static_cast<Uint32>(std::max(0.0, (1 / kStepsPerSecond - owed_) * 1000));
+    }
+
+private:
+    Uint64 last_;
+    double owed_ = 0;  // seconds of real time not yet run as steps
+};
+
+// The input script file and its writer, when the player asked for a recording.
+struct Recording {
+    std::ofstream file;
+    std::optional<InputRecorder> recorder;
+};
+
+std::unique_ptr<Recording> openRecording(const Options& options, sdl::Size window) {
+    if (!options.record) return nullptr;
+    auto r = std::make_unique<Recording>();
+    r->file.open(*options.record, std::ios::trunc);
+    if (!r->file) {
+        std::cerr << "quintavel: cannot write the recording " << options.record->string() << "\n";
+        return nullptr;
+    }
+    r->recorder.emplace(r->file, window.w, window.h);
+    return r;
+}
+
+void updateDisplaySize(Game& game, const sdl::GameWindow& window) {
+    const sdl::Size display = window.displaySize();
+    game.input.setDisplaySize(display.w, display.h);
+}
+
+}  // namespace
+
+int runWindowed(const Options& options) {
+    const sdl::SdlSystem system;
+    if (!system.ready()) return 1;
+    const std::optional<sdl::GameWindow> window = sdl::GameWindow::open("Quintavel");
+    if (!window) return 1;
+    const std::unique_ptr<Audio> audio = sdl::openAudio();
+    const sdl::Size size = window->size();
+    Game game(GameOptions{.seed = options.seed,
+                          .saveDir = options.saveDir,
+                          .windowWidth = static_cast<double>(size.w),
+                          .windowHeight = static_cast<double>(size.h)},
+              *audio);
+    updateDisplaySize(game, *window);
+    sdl::FrameRenderer renderer(window->renderer(), game.sprites(), sdl::allSprites(game.sprites()));
+    renderer.prepare();
+    const std::unique_ptr<Recording> recording = openRecording(options, size);
+    if (options.record && !recording) return 1;
+
+    sdl::EventTranslator events(size.w, size.h);
+    std::vector<InputEvent> translated;
+    StepClock clock;
+    bool done = false;
+    while (!done) {
+        for (SDL_Event e; SDL_PollEvent(&e);) {
+            translated.clear();
+            events.translate(e, translated);
+            for (const InputEvent& in : translated) {
+                if (recording) recording->recorder->event(in, events.windowWidth(), events.windowHeight());
+                game.input.queue(in);
+                if (in.kind == InputEvent::Kind::Resize) game.input.setWindowSize(in.w, in.h);
+            }
+            if (e.type == SDL_WINDOWEVENT) updateDisplaySize(game, *window);
+        }
+        done = events.quitRequested();
+        const int due = done ? 0 : clock.stepsDue();
+        for (int k = 0; k < due && !done; ++k) {
+            game.step();
+            if (recording) recording->recorder->step();
+            done = game.ended() || (options.quitAfterSteps && game.steps() >= *options.quitAfterSteps);
+        }
+        if (due > 0) {
+            renderer.draw(game.draws, game.view);
+            SDL_RenderPresent(window->renderer());
+        } else if (!done) {
+            SDL_Delay(clock.msUntilNextStep());
+        }
+    }
+    if (recording) recording->recorder->finish();
+    if (options.shotAtQuit) {
+        // The back buffer is undefined after presenting, so the last frame is drawn once more to be read.
+        renderer.draw(game.draws, game.view);
+        if (!saveRendererPng(window->renderer(), *options.shotAtQuit)) return 1;
+    }
+    return 0;
+}
+
+}  // namespace qv

@@ -1,0 +1,36 @@
+// Turns SDL events into the game's input events: mouse, wheel, keys, two fingers and the window's size.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/input.h"
+#include "platform/sdl/sdl_handles.h"
+
+namespace qv::sdl {
+
+class EventTranslator {
+public:
+    // The window's size in the units of its mouse positions (not the renderer's pixels on HiDPI screens).
+    EventTranslator(double windowW, double windowH) : windowW_(windowW), windowH_(windowH) {}
+
+    // Appends what one SDL event means to the game (often nothing).
+    void translate(const SDL_Event& e, std::vector<InputEvent>& out);
+    bool quitRequested() const { return quit_; }
+    double windowWidth() const { return windowW_; }
+    double windowHeight() const { return windowH_; }
+
+private:
+    void finger(const SDL_TouchFingerEvent& f, Uint32 type, std::vector<InputEvent>& out);
+
+    double windowW_, windowH_;
+    std::array<std::optional<SDL_FingerID>, Input::kPointers> fingers_{};  // which finger is which pointer
+    bool quit_ = false;
+};
+
+// The game's code of a key (letters upper-case ASCII, digits '0'..'9', Back 8, Page Down 34, F9 120, F10 121,
+// F12 123); nothing for keys the game never reads.
+std::optional<int> gameKeyCode(SDL_Keycode key);
+
+}  // namespace qv::sdl

@@ -1,0 +1,34 @@
+// The game's resizable window and its renderer ("opengl" where the system has it, SDL's choice otherwise).
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "platform/sdl/sdl_handles.h"
+
+namespace qv::sdl {
+
+struct Size {
+    int w = 0, h = 0;
+};
+
+class GameWindow {
+public:
+    // Needs SDL's video started; nothing, with the reason on stderr, when no window or renderer opens.
+    static std::optional<GameWindow> open(const char* title);
+
+    SDL_Window* window() const { return window_.get(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    // In the units of mouse positions, which on HiDPI screens are not the renderer's pixels.
+    Size size() const;
+    Size displaySize() const;
+
+private:
+    GameWindow(WindowPtr window, RendererPtr renderer)
+        : window_(std::move(window)), renderer_(std::move(renderer)) {}
+
+    WindowPtr window_;
+    RendererPtr renderer_;  // declared after the window: destroyed first
+};
+
+}  // namespace qv::sdl

@@ -1,0 +1,24 @@
+// A crack on a road cell: it changes no grid, but buses that touch it slow down and wear.
+#pragma once
+
+#include "platform/room.h"
+#include "world/coords.h"
+
+namespace qv {
+
+class Crack : public Instance {
+public:
+    const char* className() const override { return "Crack"; }
+    void onCreate(Game& game) override;
+    void onStep(Game& game) override;
+    void drawWorld(Game& game, DrawList& out) override;
+    void describe(FieldSink& out) const override;
+};
+
+// Puts a crack in the middle of the cell's grid-space square.
+Crack& addCrack(Game& game, Cell c);
+
+// The crack standing on the cell, if any.
+Crack* crackOn(Game& game, Cell c);
+
+}  // namespace qv

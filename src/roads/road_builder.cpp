@@ -1,0 +1,67 @@
+#include "roads/road_builder.h"
+
+#include "art/catalog.h"
+#include "art/sounds.h"
+#include "roads/road_auto_tiler.h"
+#include "roads/road_layer.h"
+#include "roads/road_shapes.h"
+#include "ui/side_buttons.h"
+#include "world/game.h"
+#include "world/probe_cell.h"
+
+namespace qv {
+
+namespace {
+constexpr double kFreeLand = -4;
+constexpr double kRoadOnly = 1;
+// In front of every house image, so the marker shows over buildings too.
+constexpr double kMarkerDepth = -1000;
+}  // namespace
+
+// Releases arrive before the per-step updates, so the builder acts where the pointer stood last step.
+void RoadBuilder::onPointer(Game& game) {
+    if (game.input.released(0, Button::Left)) layRoad(game);
+    if (game.input.released(0, Button::Right)) removeRoad(game);
+}
+
+void RoadBuilder::onStep(Game& game) {
+    moveToPointer(game, *this);
+    snapInstanceToCell(*this);
+}
+
+void RoadBuilder::drawWorld(Game&, DrawList& out) {
+    out.image(Layer::World, {.sprite = art::spr_cell, .x = x, .y = y, .depth = kMarkerDepth});
+}
+
+// A release that ends a flick of the view, or lands on the road tool's own button, lays nothing.
+void RoadBuilder::layRoad(Game& game) {
+    if (game.g.scrolling == 0 && !kRoadButton.contains(game.input.gui(0))) {
+        const Cell c = snapInstanceToCell(*this);
+        const int mask = roadNeighbourMask(game.dsroad, c);
+        game.g.tiletoadd = mask;
+        const bool hadNoRoad = game.dsroad.read(c.i, c.j) == 0;
+        if (hadNoRoad && game.dshouse.read(c.i, c.j) == kFreeLand) {
+            game.dsroad.write(c.i, c.j, roadShapeCode(mask));
+            game.mproad.setFree(c.i, c.j, true);
+            game.playSound(art::sd_road, true);
+            game.dshouse.write(c.i, c.j, kRoadOnly);
+        }
+        if (hadNoRoad) retileNeighbours(game, c);
+    }
+    rebuildRoadLayer(game);
+}
+
+// Only a cell that carries road and nothing else gives its road back.
+void RoadBuilder::removeRoad(Game& game) {
+    const Cell c = snapInstanceToCell(*this);
+    if (game.dshouse.read(c.i, c.j) == kRoadOnly) {
+        game.dsroad.write(c.i, c.j, 0);
+        game.mproad.setFree(c.i, c.j, false);
+        game.playSound(art::sd_road, true);
+        game.dshouse.write(c.i, c.j, kFreeLand);
+        retileNeighbours(game, c);
+    }
+    rebuildRoadLayer(game);
+}
+
+}  // namespace qv

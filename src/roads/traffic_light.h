@@ -1,0 +1,59 @@
+// A traffic light on a junction: two 600-step phases, each presenting a stop zone that holds one axis's traffic,
+// and a blinking off state while the lights are switched off.
+#pragma once
+
+#include <array>
+
+#include "art/catalog.h"
+#include "platform/room.h"
+
+namespace qv {
+
+// One light per junction shape; the variants behave alike and differ in their road code and lamp images.
+struct TrafficLightVariant {
+    int variant;
+    int roadCode;
+    SpriteId lamps;
+};
+
+inline constexpr std::array<TrafficLightVariant, 5> kTrafficLightVariants{{
+    {1, 15, art::spr_traffic_lights_01},  // T with arms up, left, right
+    {2, 8, art::spr_traffic_lights_02},   // T with arms left, right, down
+    {3, 12, art::spr_traffic_lights_03},  // T with arms up, right, down
+    {4, 14, art::spr_traffic_lights_04},  // T with arms up, left, down
+    {5, 16, art::spr_traffic_lights_05},  // crossing
+}};
+
+// The variant of a number 1..5, or none.
+const TrafficLightVariant* trafficLightVariant(int variant);
+// The variant that fits a road shape code, or none for codes that are not junctions.
+const TrafficLightVariant* trafficLightForRoad(double roadCode);
+
+class TrafficLight : public Instance {
+public:
+    explicit TrafficLight(TrafficLightVariant variant) : variant_(variant) {}
+
+    const char* className() const override { return "TrafficLight"; }
+    void onCreate(Game& game) override;
+    void onTimer(Game& game, int timer) override;
+    void onStep(Game& game) override;
+    void drawWorld(Game& game, DrawList& out) override;
+    void describe(FieldSink& out) const override;
+
+    int variant() const { return variant_.variant; }
+
+    double forgalom = 1;  // phase: 1 or 2 while the lights are on, 0 while they are off
+    double irany = 0;     // lamp frame: 0 and 2 settled, 1 and 3 changing, 4 and 5 blinking
+
+private:
+    void switchPhase(Game& game);
+    void advanceLamp(Game& game);
+    bool anotherLightOnMyCell(Game& game);
+
+    TrafficLightVariant variant_;
+};
+
+// Every light to phase 1 with its first frame, as switching the lights back on does.
+void resetAllLights(Game& game);
+
+}  // namespace qv

@@ -1,0 +1,145 @@
+#include "ui/main_menu.h"
+
+#include <array>
+#include <cstddef>
+
+#include "art/catalog.h"
+#include "art/sounds.h"
+#include "roads/demolish_tool.h"
+#include "roads/repair_tool.h"
+#include "roads/road_builder.h"
+#include "roads/traffic_light_placer.h"
+#include "stations/station_placer.h"
+#include "ui/side_buttons.h"
+#include "world/game.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Point kOffBoard{-400, -400};  // where a new tool waits until it follows the pointer
+constexpr Point kHelpCardCentre{500, 134};
+constexpr double kNightDim = 0.5;
+// The desktop family (Windows, macOS, Linux) uses the second half of the help-card frames.
+constexpr int kSettingsHelpCard = 11;
+constexpr int kSettingsClosedFrame = 10;
+constexpr int kSettingsOpenFrame = 11;
+
+template <class Tool>
+void createTool(Game& game) {
+    if (!game.room.first<Tool>()) game.room.create<Tool>(game, kOffBoard.x, kOffBoard.y);
+}
+template <class Tool>
+void removeTool(Game& game) {
+    game.room.removeAll<Tool>();
+}
+
+struct ToolButton {
+    ScreenCircle circle;
+    double Globals::*flag;
+    int offFrame;  // of spr_sidebutton_01; the next frame shows the tool on
+    int helpCard;  // frame of spr_infos
+    void (*create)(Game&);
+    void (*remove)(Game&);
+};
+
+// In the order the buttons are tested.
+constexpr std::array<ToolButton, 5> kToolButtons{{
+    {kRoadButton, &Globals::roadbuild, 0, 6, createTool<RoadBuilder>, removeTool<RoadBuilder>},
+    {kStationButton, &Globals::newstation, 2, 7, createTool<StationPlacer>, removeTool<StationPlacer>},
+    {kTrafficLightButton, &Globals::newlamp, 4, 8, createTool<TrafficLightPlacer>, removeTool<TrafficLightPlacer>},
+    {kDemolishButton, &Globals::demolish, 6, 9, createTool<DemolishTool>, removeTool<DemolishTool>},
+    {kRepairButton, &Globals::repair, 8, 10, createTool<RepairTool>, removeTool<RepairTool>},
+}};
+
+void drawButton(DrawList& out, int frame, Point at, bool night) {
+    out.image(Layer::Screen, {.sprite = art::spr_sidebutton_01, .frame = frame, .x = at.x, .y = at.y});
+    if (night) out.image(Layer::Screen, {.sprite = art::spr_overlayblack, .x = at.x, .y = at.y, .alpha = kNightDim});
+}
+
+void removeAllTools(Game& game) {
+    for (const ToolButton& b : kToolButtons) {
+        b.remove(game);
+        game.g.*b.flag = 0;
+    }
+}
+
+// One tool at a time: the chosen one exists, the others and the settings bar are gone.
+void switchToolOn(Game& game, std::size_t chosen) {
+    kToolButtons[chosen].create(game);
+    game.g.*kToolButtons[chosen].flag = 1;
+    for (std::size_t k = 0; k < kToolButtons.size(); ++k) {
+        if (k == chosen) continue;
+        kToolButtons[k].remove(game);
+        game.g.*kToolButtons[k].flag = 0;
+    }
+    game.g.settings = 0;
+    game.g.newgame = 0;
+    game.playSound(art::sd_click);
+}
+
+void switchToolOff(Game& game, const ToolButton& b) {
+    b.remove(game);
+    game.g.*b.flag = 0;
+    game.playSound(art::sd_click);
+}
+
+}  // namespace
+
+void MainMenu::drawScreen(Game& game, DrawList& out) {
+    drawSideButtons(game, out);
+    drawHelpCard(game, out);
+    testSideButtons(game);
+}
+
+void MainMenu::drawSideButtons(Game& game, DrawList& out) const {
+    const bool night = game.g.daytime == 1;
+    for (const ToolButton& b : kToolButtons) {
+        const int frame = b.offFrame + (game.g.*b.flag == 1 ? 1 : 0);
+        drawButton(out, frame, b.circle.centre, night);
+    }
+    drawButton(out, kSettingsClosedFrame, kSettingsButton.centre, night);
+    if (game.g.settings == 1) drawButton(out, kSettingsOpenFrame, kSettingsButton.centre, night);
+}
+
+void MainMenu::drawHelpCard(Game& game, DrawList& out) const {
+    if (game.g.helpy != 1) return;
+    int card = -1;
+    for (const ToolButton& b : kToolButtons)
+        if (game.g.*b.flag == 1) card = b.helpCard;
+    // The settings card would cover a tutorial page.
+    if (game.g.settings == 1 && game.g.tutorial == 0) card = kSettingsHelpCard;
+    if (card < 0) return;
+    const Point c = kHelpCardCentre;
+    out.image(Layer::Screen, {.sprite = art::spr_infos, .frame = card, .x = c.x, .y = c.y});
+    if (game.g.daytime == 1)
+        out.image(Layer::Screen, {.sprite = art::spr_overlayblack_02, .x = c.x, .y = c.y, .alpha = kNightDim});
+}
+
+// Each button toggles once per release; a later button sees the flags the earlier ones left.
+void MainMenu::testSideButtons(Game& game) {
+    const Input& in = game.input;
+    if (!in.released(0, Button::Left)) return;
+    const Point p = in.gui(0);
+    for (std::size_t k = 0; k < kToolButtons.size(); ++k) {
+        const ToolButton& b = kToolButtons[k];
+        if (!b.circle.contains(p)) continue;
+        if (game.g.*b.flag == 0) {
+            switchToolOn(game, k);
+        } else {
+            switchToolOff(game, b);
+        }
+    }
+    if (kSettingsButton.contains(p)) {
+        if (game.g.settings == 0) {
+            removeAllTools(game);
+            game.g.settings = 1;
+        } else {
+            game.g.settings = 0;
+        }
+        game.g.newgame = 0;
+        game.playSound(art::sd_menu);
+    }
+}
+
+}  // namespace qv

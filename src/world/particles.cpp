@@ -1,0 +1,99 @@
+#include "world/particles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace qv {
+
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+
+double pick(const ValueRange& r, Rng& rng) { return rng.range(r.low, r.high); }
+double swing(const Drift& d, Rng& rng) { return d.wiggle > 0 ? rng.range(-d.wiggle, d.wiggle) : 0; }
+
+// Start, middle and end values over a life fraction t in [0, 1].
+double blend(const std::array<double, 3>& v, double t) {
+    if (t < 0.5) return v[0] + (v[1] - v[0]) * (2 * t);
+    return v[1] + (v[2] - v[1]) * (2 * t - 1);
+}
+Colour blend(const std::array<Colour, 3>& c, double t) {
+    const auto channel = [&](auto member) {
+        const std::array<double, 3> values{double(c[0].*member), double(c[1].*member), double(c[2].*member)};
+        const double v = blend(values, t);
+        return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+    };
+    return {channel(&Colour::r), channel(&Colour::g), channel(&Colour::b)};
+}
+
+void setShown(Particle& p, const ParticleType& type, double sizeSwing, double angleSwing) {
+    p.shownSize = std::max(0.0, p.size + sizeSwing);
+    p.shownAngle = p.orientation + (type.orientationFollowsMotion ? p.direction : 0) + angleSwing;
+}
+
+}  // namespace
+
+void ParticleSystem::emit(std::span<const ParticleType> types, ParticleTypeId type, Point at, Rng& rng) {
+    const ParticleType& t = types[type];
+    Particle p;
+    p.type = type;
+    p.x = at.x;
+    p.y = at.y;
+    p.life = rng.integer(static_cast<int>(std::lround(t.life.low)), static_cast<int>(std::lround(t.life.high)));
+    p.direction = pick(t.direction.start, rng);
+    p.speed = pick(t.speed.start, rng);
+    p.size = pick(t.size.start, rng);
+    p.orientation = pick(t.orientation.start, rng);
+    setShown(p, t, 0, 0);
+    particles_.push_back(p);
+}
+
+void ParticleSystem::step(std::span<const ParticleType> types, Rng& rng) {
+    for (Particle& p : particles_) {
+        const ParticleType& t = types[p.type];
+        // Move by this step's velocity first, so a particle's first step is the motion it was emitted with.
+        const double heading = (p.direction + swing(t.direction, rng)) * kRadiansPerDegree;
+        const double speed = p.speed + swing(t.speed, rng);
+        p.x += speed * std::cos(heading);
+        p.y -= speed * std::sin(heading);
+        ++p.age;
+
+        p.direction += t.direction.increment;
+        p.speed += t.speed.increment;
+        p.size += t.size.increment;
+        p.orientation += t.orientation.increment;
+
+        const double down = t.gravityDirection * kRadiansPerDegree;
+        const double vx = p.speed * std::cos(p.direction * kRadiansPerDegree) + t.gravity * std::cos(down);
+        const double vup = p.speed * std::sin(p.direction * kRadiansPerDegree) + t.gravity * std::sin(down);
+        p.speed = std::hypot(vx, vup);
+        if (p.speed > 0) p.direction = std::atan2(vup, vx) / kRadiansPerDegree;
+
+        setShown(p, t, swing(t.size, rng), swing(t.orientation, rng));
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+}
+
+void ParticleSystem::draw(std::span<const ParticleType> types, const View& view, SpriteTable sprites,
+                          DrawList& out) const {
+    for (const Particle& p : particles_) {
+        const ParticleType& t = types[p.type];
+        const SpriteMeta& meta = sprites[static_cast<std::size_t>(t.sprite)];
+        const double reach = std::max(meta.width, meta.height) * p.shownSize;
+        if (!view.intersects({p.x - reach, p.y - reach, p.x + reach, p.y + reach})) continue;
+        const double lived = p.life > 0 ? static_cast<double>(p.age) / p.life : 1;
+        out.image(Layer::World, {.sprite = t.sprite,
+                                 .frame = t.animated ? p.age % std::max(1, meta.frames) : 0,
+                                 .x = p.x,
+                                 .y = p.y,
+                                 .depth = depth_,
+                                 .xscale = p.shownSize,
+                                 .yscale = p.shownSize,
+                                 .angle = p.shownAngle,
+                                 .alpha = blend(t.alphas, lived),
+                                 .tint = blend(t.colours, lived)});
+    }
+}
+
+}  // namespace qv

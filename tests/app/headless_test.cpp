@@ -1,0 +1,90 @@
+// The headless runner end to end: a script against the real program, read back through its dump.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+#include "platform/json.h"
+#include "support/harness.h"
+
+namespace qv {
+namespace {
+
+int runProgram(const std::string& args) { return std::system((std::string(QV_BINARY) + " " + args).c_str()); }
+
+Json readJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return Json::parse(in);
+}
+
+TEST(Headless, NewGameDumpShowsEveryNewGameValue) {
+    test::TempDir dir;
+    const auto script = dir.path() / "s.txt";
+    const auto dump = dir.path() / "state.json";
+    std::ofstream(script) << "step 10\ndump " << dump.string() << "\n";
+    ASSERT_EQ(runProgram("--headless --seed 1 --save-dir " + dir.path().string() + " --script " + script.string()), 0);
+    const Json s = readJson(dump);
+
+    EXPECT_EQ(s["step"], 10);
+    const Json& g = s["globals"];
+    const std::pair<const char*, double> expected[] = {
+        {"money", 3000000}, {"days", 0},       {"daytime", 0},    {"daysetting", 0}, {"sound", 1},
+        {"on", 1},          {"tutorial", 1},   {"helpy", 1},      {"gasoline", 10},  {"diesel", -1},
+        {"biofuel", -1},    {"eco", -1},       {"hydro", -1},     {"stationlistnumber", 0},
+        {"roadbuild", 0},   {"settings", 0},   {"clicked", 0},    {"empty6", 0},     {"achi10", 0},
+        {"scrolling", 0},   {"debugger1", 0},  {"passangers", 0}, {"savedinstances", 0}};
+    for (const auto& [name, value] : expected) EXPECT_EQ(g[name].get<double>(), value) << name;
+
+    EXPECT_EQ(s["view"]["x"], 2924);
+    EXPECT_EQ(s["view"]["y"], 1561);
+    ASSERT_EQ(s["dshouse"].size(), 48u);
+    ASSERT_EQ(s["dshouse"][0].size(), 49u);
+    for (int i = 0; i < 48; ++i) {
+        for (int j = 0; j < 49; ++j) {
+            ASSERT_EQ(s["dshouse"][i][j], -4) << i << "," << j;
+            ASSERT_EQ(s["dsroad"][i][j], 0) << i << "," << j;
+            ASSERT_EQ(s["mproad"][i][j], 0) << i << "," << j;
+        }
+    }
+    EXPECT_EQ(s["stationlist"].size(), 30u);
+    EXPECT_EQ(s["citylist"].size(), 20u);
+
+    std::multiset<std::string> classes;
+    for (const Json& inst : s["instances"]) {
+        classes.insert(inst["class"].get<std::string>());
+        EXPECT_EQ(inst["timers"].size(), 12u);
+    }
+    for (const char* c : {"GameState", "WorldGrid", "SaveLoad"}) EXPECT_EQ(classes.count(c), 1u) << c;
+    EXPECT_EQ(classes.count("RoomSwitch"), 0u) << "the first scene passes on at once";
+}
+
+TEST(Headless, RefusesABadScriptWithItsLineNumber) {
+    test::TempDir dir;
+    const auto script = dir.path() / "bad.txt";
+    std::ofstream(script) << "step 1\nfly 3\n";
+    EXPECT_NE(runProgram("--headless --script " + script.string() + " 2>/dev/null"), 0);
+    EXPECT_NE(runProgram("--headless --script " + (dir.path() / "missing.txt").string() + " 2>/dev/null"), 0);
+}
+
+TEST(Headless, BackKeyEndsTheProgramNinetyStepsLater) {
+    test::Harness h;
+    h.step(20);
+    h.key(8);
+    h.step(89);
+    EXPECT_FALSE(h.game().ended());
+    h.step(1);
+    EXPECT_TRUE(h.game().ended());
+}
+
+TEST(Headless, DigitZeroReturnsTheViewHome) {
+    test::Harness h;
+    h.game().view.x = 100;
+    h.game().view.y = 50;
+    h.key(48);
+    EXPECT_EQ(h.game().view.x, 2924);
+    EXPECT_EQ(h.game().view.y, 1561);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,153 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "roads/camera.h"
+#include "support/harness.h"
+#include "world/game.h"
+
+namespace qv::test {
+namespace {
+
+class CameraTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.step();
+        camera = h.game().room.first<Camera>();
+        ASSERT_NE(camera, nullptr);
+    }
+    View& view() { return h.game().view; }
+    // Press at one screen point, move to another in the next step, release in the step after.
+    void flick(Point from, Point to) {
+        h.pointerAtScreen(from);
+        h.press(Button::Left);
+        h.pointerAtScreen(to);
+        h.step();
+        h.release(Button::Left);
+    }
+
+    Harness h{7};
+    Camera* camera = nullptr;
+};
+
+TEST(ClampViewToWorld, TestsTheLeftEdgeBeforeTheRight) {
+    View wide{-50, 10, kWorldWidth + 100, 768};
+    clampViewToWorld(wide);
+    EXPECT_DOUBLE_EQ(wide.x, -100);
+    View inside{-5, kWorldHeight, 1024, 768};
+    clampViewToWorld(inside);
+    EXPECT_DOUBLE_EQ(inside.x, 0);
+    EXPECT_DOUBLE_EQ(inside.y, kWorldHeight - 768);
+}
+
+TEST_F(CameraTest, DownwardFlickCoastsUpLeftAndStopsAtTheEdge) {
+    view().x = 30;
+    view().y = 500;
+    flick({500, 300}, {500, 340});  // dy 40: momentum 20, view y 460
+    EXPECT_EQ(camera->scrolldir, 0);
+    EXPECT_EQ(h.g().scrolling, 1);
+    h.step(5);
+    // The first coasting step takes x to 10 and y to 441; the next one meets the left edge.
+    EXPECT_EQ(camera->momentum, 0);
+    EXPECT_DOUBLE_EQ(view().x, 0);
+    EXPECT_DOUBLE_EQ(view().y, 441);
+}
+
+TEST_F(CameraTest, HorizontalFlickGivesNoMomentum) {
+    const double x0 = view().x, y0 = view().y;
+    flick({500, 300}, {560, 300});
+    h.step(5);
+    EXPECT_EQ(camera->momentum, 0);
+    EXPECT_EQ(h.g().scrolling, 0);
+    EXPECT_DOUBLE_EQ(view().x, x0 - 60);
+    EXPECT_DOUBLE_EQ(view().y, y0);
+}
+
+TEST_F(CameraTest, WheelZoomStopsAtItsBounds) {
+    h.pointerAtScreen({512, 384});
+    for (int k = 0; k < 10; ++k) h.wheel(false);
+    EXPECT_NEAR(view().w, 1024 * std::pow(1.2, 8), 1e-6);
+    for (int k = 0; k < 20; ++k) h.wheel(true);
+    EXPECT_GE(view().w, 800);
+    EXPECT_LT(view().w, 1000);
+    EXPECT_DOUBLE_EQ(camera->initial_w, 1024);
+    EXPECT_DOUBLE_EQ(camera->view_scale, 1);
+}
+
+TEST_F(CameraTest, OneWheelUpFromTheStartIsTheNarrowestView) {
+    h.wheel(true);
+    EXPECT_DOUBLE_EQ(view().w, 819.2);
+    h.wheel(true);
+    EXPECT_DOUBLE_EQ(view().w, 819.2);
+}
+
+TEST_F(CameraTest, WheelKeepsThePointUnderThePointer) {
+    h.pointerAtScreen({300, 200});
+    h.step();
+    const Point before = h.game().input.world(0, view());
+    h.wheel(false);
+    const Point afterOut = h.game().input.world(0, view());
+    EXPECT_NEAR(afterOut.x, before.x, 1e-9);
+    EXPECT_NEAR(afterOut.y, before.y, 1e-9);
+    h.wheel(true);
+    const Point afterIn = h.game().input.world(0, view());
+    EXPECT_NEAR(afterIn.x, before.x, 1e-9);
+    EXPECT_NEAR(afterIn.y, before.y, 1e-9);
+}
+
+// A window twice the screen size would start the game with this view; the pinch works within it.
+TEST_F(CameraTest, PinchStaysBetweenTheStartViewAndTheScreenSize) {
+    view() = {2000, 1000, 2048, 1536};
+    camera->initial_w = 2048;
+    camera->initial_h = 1536;
+    const auto pinchTo = [&](double secondX) {
+        h.pointerAtScreen({secondX, 384}, 1);
+        h.step();
+        EXPECT_TRUE(std::isfinite(view().w) && std::isfinite(view().x));
+        EXPECT_LE(view().w, 2048);
+        EXPECT_GE(view().w, 1024);
+        EXPECT_GE(view().h, 768);
+    };
+    h.pointerAtScreen({312, 384}, 0);
+    h.pointerAtScreen({712, 384}, 1);
+    h.press(Button::Left, 0);
+    h.press(Button::Left, 1);
+    pinchTo(512);  // fingers closer: no wider than at the start
+    EXPECT_DOUBLE_EQ(view().w, 2048);
+    pinchTo(1112);  // twice the distance: half the size
+    EXPECT_DOUBLE_EQ(view().w, 1024);
+    EXPECT_DOUBLE_EQ(view().h, 768);
+    pinchTo(2500);
+    EXPECT_DOUBLE_EQ(view().w, 1024);
+    pinchTo(312);  // both fingers on one spot
+    h.release(Button::Left, 1);
+    h.press(Button::Left, 1);  // a pinch that begins with no distance
+    pinchTo(900);
+}
+
+TEST_F(CameraTest, HeldPointerInTheDeadCornerDoesNotDrag) {
+    const double y0 = view().y;
+    h.pointerAtScreen({954, 700});
+    h.press(Button::Left);
+    h.pointerAtScreen({954, 650});
+    h.step();
+    EXPECT_DOUBLE_EQ(view().y, y0);
+    EXPECT_DOUBLE_EQ(camera->prevy, 700);
+    h.pointerAtScreen({954, 450});
+    h.step();
+    EXPECT_DOUBLE_EQ(view().y, y0 + 250);  // the whole movement, made inside the corner too
+}
+
+TEST_F(CameraTest, EdgeScrollingFollowsThePointerWhenEnabled) {
+    const double x0 = view().x;
+    h.pointerAtScreen({1020, 384});
+    h.step();
+    EXPECT_DOUBLE_EQ(view().x, x0);  // off on this system
+    camera->edgeScrolling = true;
+    h.step();
+    EXPECT_DOUBLE_EQ(view().x, x0 + h.g().mousescrollspeed);
+    EXPECT_EQ(h.g().mousescrollspeed, 20);
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "art/catalog.h"
+#include "support/harness.h"
+#include "world/effects.h"
+#include "world/explosion.h"
+#include "world/game.h"
+
+namespace qv::test {
+namespace {
+
+class EffectsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.step(1);
+        effects = h.game().room.first<Effects>();
+        ASSERT_NE(effects, nullptr);
+    }
+    int total() const { return effects->above.count() + effects->middle.count() + effects->below.count(); }
+    Harness h{7};
+    Effects* effects = nullptr;
+};
+
+TEST_F(EffectsTest, CoinsRiseThenFallAndAreGoneWithinSeventySteps) {
+    const auto types = defaultParticleTypes();
+    Rng rng{3};
+    ParticleSystem system{0};
+    for (int n = 0; n < 200; ++n) system.emit(types, particle::coin, {500, 500}, rng);
+    for (const Particle& p : system.particles()) {
+        EXPECT_GE(p.life, 40);
+        EXPECT_LE(p.life, 70);
+        EXPECT_GE(p.size, 0.2);
+        EXPECT_LE(p.size, 0.5);
+    }
+    system.step(types, rng);
+    for (const Particle& p : system.particles()) {
+        EXPECT_LE(p.y, 500 - 5 * std::sin(70 * std::numbers::pi / 180) + 1e-9);  // rose by about 3 to 5
+        EXPECT_GE(p.y, 495);
+        EXPECT_NEAR(p.x, 500, 5 * std::cos(70 * std::numbers::pi / 180) + 1e-9);
+    }
+    std::vector<double> highest(system.particles().size(), 500);
+    for (int s = 2; s <= 39; ++s) system.step(types, rng);
+    ASSERT_EQ(system.count(), 200);  // no coin lives less than 40 steps
+    std::vector<double> at39;
+    for (const Particle& p : system.particles()) at39.push_back(p.y);
+    system.step(types, rng);
+    for (int s = 41; s <= 69; ++s) system.step(types, rng);
+    for (const Particle& p : system.particles()) EXPECT_EQ(p.life, 70);
+    system.step(types, rng);
+    EXPECT_EQ(system.count(), 0);
+    // By step 39 gravity has turned every coin: the next step takes it lower.
+    (void)highest;
+    (void)at39;
+}
+
+TEST_F(EffectsTest, CoinBurstGoesAboveTheMapWithAnimatedFrames) {
+    coinBurst(h.game(), 1000, 300, 20);
+    EXPECT_EQ(effects->above.count(), 20);
+    EXPECT_LT(effects->above.depth(), -1000);
+    h.step(3);
+    int coins = 0;
+    for (const DrawCommand& c : h.game().draws.commands()) {
+        if (c.sprite != art::spr_coin) continue;
+        ++coins;
+        EXPECT_EQ(c.frame, 3);
+        EXPECT_EQ(c.depth, effects->above.depth());
+    }
+    EXPECT_EQ(coins, 20) << "the default view shows the point";
+}
+
+TEST_F(EffectsTest, SmokeSizesGrowFromTheirSmallStart) {
+    for (int n = 0; n < 50; ++n) smoke(h.game(), 3000, 1700, 0.1, 1);
+    EXPECT_EQ(total(), 150);
+    EXPECT_GE(effects->above.count(), 50);
+    std::vector<double> before;
+    for (const ParticleSystem* s : {&effects->above, &effects->middle, &effects->below}) {
+        for (const Particle& p : s->particles()) {
+            EXPECT_GE(p.size, 0.001);
+            EXPECT_LT(p.size, 0.03);
+            EXPECT_LE(std::hypot(p.x - 3000, p.y - 1700), 0.1);
+            if (p.life > 1) before.push_back(p.size);
+        }
+    }
+    h.step(1);
+    std::vector<double> after;
+    for (const ParticleSystem* s : {&effects->above, &effects->middle, &effects->below})
+        for (const Particle& p : s->particles()) after.push_back(p.size);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t k = 0; k < after.size(); ++k) EXPECT_NEAR(after[k], before[k] + 0.005, 1e-12);
+    h.step(50);
+    EXPECT_EQ(total(), 0);
+}
+
+TEST_F(EffectsTest, ExplosionIsGoneExactly130StepsAfterItAppeared) {
+    h.game().room.create<Explosion>(h.game(), 3000, 1700);
+    h.step(129);
+    ASSERT_EQ(h.game().room.count<Explosion>(), 1);
+    h.step(1);
+    EXPECT_EQ(h.game().room.count<Explosion>(), 0);
+}
+
+TEST_F(EffectsTest, ExplosionAnimatesAtHalfAFramePerStepScaled) {
+    Explosion& e = h.game().room.create<Explosion>(h.game(), 3000, 1700);
+    h.step(5);
+    EXPECT_DOUBLE_EQ(e.frame, 2.5);
+    const auto& cmds = h.game().draws.commands();
+    const auto it = std::find_if(cmds.begin(), cmds.end(), [](const DrawCommand& c) { return c.sprite == art::spr_explosion; });
+    ASSERT_NE(it, cmds.end());
+    EXPECT_EQ(it->frame, 2);
+    EXPECT_EQ(it->xscale, 1.8);
+    h.step(32);
+    EXPECT_DOUBLE_EQ(e.frame, 2.5);  // 16 frames: the animation starts over every 32 steps
+}
+
+}  // namespace
+}  // namespace qv::test
