@@ -91,7 +91,8 @@ void renderFullBoard(benchmark::State& state) {
         state.SkipWithError("no renderer (OpenGL needs a display)");
         return;
     }
-    qv::sdl::FrameRenderer frame(target.renderer(), game.sprites(), qv::sdl::allSprites(game.sprites()));
+    qv::sdl::FrameRenderer frame(target.renderer(), game.sprites(), qv::sdl::allSprites(game.sprites()),
+                                 qv::sdl::AtlasScales::FullAndHalf);
     frame.prepare();
     for (auto _ : state) {
         frame.draw(game.draws, game.view);

@@ -85,7 +85,8 @@ int runWindowed(const Options& options) {
                           .windowHeight = static_cast<double>(size.h)},
               *audio);
     updateDisplaySize(game, *window);
-    sdl::FrameRenderer renderer(window->renderer(), game.sprites(), sdl::allSprites(game.sprites()));
+    sdl::FrameRenderer renderer(window->renderer(), game.sprites(), sdl::allSprites(game.sprites()),
+                              sdl::AtlasScales::FullAndHalf);
     renderer.prepare();
     const std::unique_ptr<Recording> recording = openRecording(options, size);
     if (options.record && !recording) return 1;

@@ -25,12 +25,6 @@ constexpr double kBlinkB = 5;
 bool lightsOn(const Game& game) { return game.g.on == 1; }
 }  // namespace
 
-const TrafficLightVariant* trafficLightVariant(int variant) {
-    for (const TrafficLightVariant& v : kTrafficLightVariants)
-        if (v.variant == variant) return &v;
-    return nullptr;
-}
-
 const TrafficLightVariant* trafficLightForRoad(double roadCode) {
     for (const TrafficLightVariant& v : kTrafficLightVariants)
         if (v.roadCode == roadCode) return &v;

@@ -1,5 +1,5 @@
-// A traffic light on a junction: two 600-step phases, each presenting a stop zone that holds one axis's traffic,
-// and a blinking off state while the lights are switched off.
+// A traffic light on a junction: two 600-step phases, each presenting a stop zone that holds one entry of one
+// axis, and a blinking off state while the lights are switched off.
 #pragma once
 
 #include <array>
@@ -24,8 +24,6 @@ inline constexpr std::array<TrafficLightVariant, 5> kTrafficLightVariants{{
     {5, 16, art::spr_traffic_lights_05},  // crossing
 }};
 
-// The variant of a number 1..5, or none.
-const TrafficLightVariant* trafficLightVariant(int variant);
 // The variant that fits a road shape code, or none for codes that are not junctions.
 const TrafficLightVariant* trafficLightForRoad(double roadCode);
 

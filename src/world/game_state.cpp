@@ -1,6 +1,7 @@
 #include "world/game_state.h"
 
 #include "stations/registry.h"
+#include "world/day_night.h"
 #include "world/game.h"
 
 namespace qv {
@@ -28,7 +29,11 @@ void GameState::onCreate(Game& game) {
 }
 
 void GameState::onTimer(Game& game, int timer) {
-    if (timer == kQuitTimer) game.endProgram();
+    if (timer < kDayNightTimers) {
+        runDayNightTimer(game, *this, timer);
+    } else if (timer == kQuitTimer) {
+        game.endProgram();
+    }
 }
 
 void GameState::onKeyPress(Game& game, int code) {

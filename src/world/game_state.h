@@ -1,5 +1,5 @@
 // GameState: gives every global its new-game value and keeps the registry's free row and the day or night
-// decoration current; hosts the home-view and Back keys.
+// decoration current; runs the day and night cycle on its timers 0 to 7; hosts the home-view and Back keys.
 #pragma once
 
 #include "platform/room.h"

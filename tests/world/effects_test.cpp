@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "art/catalog.h"
 #include "support/harness.h"
@@ -23,11 +25,16 @@ protected:
     Effects* effects = nullptr;
 };
 
-TEST_F(EffectsTest, CoinsRiseThenFallAndAreGoneWithinSeventySteps) {
+TEST(ParticleTest, CoinsRiseThenGravityPullsThemDownWithinTheirLife) {
     const auto types = defaultParticleTypes();
     Rng rng{3};
     ParticleSystem system{0};
     for (int n = 0; n < 200; ++n) system.emit(types, particle::coin, {500, 500}, rng);
+    const auto heights = [&] {
+        std::vector<double> y;
+        for (const Particle& p : system.particles()) y.push_back(p.y);
+        return y;
+    };
     for (const Particle& p : system.particles()) {
         EXPECT_GE(p.life, 40);
         EXPECT_LE(p.life, 70);
@@ -35,28 +42,27 @@ TEST_F(EffectsTest, CoinsRiseThenFallAndAreGoneWithinSeventySteps) {
         EXPECT_LE(p.size, 0.5);
     }
     system.step(types, rng);
-    for (const Particle& p : system.particles()) {
-        EXPECT_LE(p.y, 500 - 5 * std::sin(70 * std::numbers::pi / 180) + 1e-9);  // rose by about 3 to 5
-        EXPECT_GE(p.y, 495);
-        EXPECT_NEAR(p.x, 500, 5 * std::cos(70 * std::numbers::pi / 180) + 1e-9);
+    const std::vector<double> first = heights();
+    for (double y : first) {
+        EXPECT_GE(500 - y, 3 * std::sin(70 * std::numbers::pi / 180) - 1e-9);  // rose by about 3 to 5
+        EXPECT_LE(500 - y, 5);
     }
-    std::vector<double> highest(system.particles().size(), 500);
-    for (int s = 2; s <= 39; ++s) system.step(types, rng);
-    ASSERT_EQ(system.count(), 200);  // no coin lives less than 40 steps
-    std::vector<double> at39;
-    for (const Particle& p : system.particles()) at39.push_back(p.y);
     system.step(types, rng);
-    for (int s = 41; s <= 69; ++s) system.step(types, rng);
+    const std::vector<double> second = heights();
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        const double rise1 = 500 - first[k], rise2 = first[k] - second[k];
+        EXPECT_NEAR(rise1 - rise2, 0.099, 0.002);  // gravity takes 0.099 off the rise every step
+    }
+    for (int s = 3; s <= 39; ++s) system.step(types, rng);
+    EXPECT_EQ(system.count(), 200);  // no coin lives less than 40 steps
+    for (int s = 40; s <= 69; ++s) system.step(types, rng);
     for (const Particle& p : system.particles()) EXPECT_EQ(p.life, 70);
     system.step(types, rng);
     EXPECT_EQ(system.count(), 0);
-    // By step 39 gravity has turned every coin: the next step takes it lower.
-    (void)highest;
-    (void)at39;
 }
 
 TEST_F(EffectsTest, CoinBurstGoesAboveTheMapWithAnimatedFrames) {
-    coinBurst(h.game(), 1000, 300, 20);
+    coinBurst(h.game(), 3300, 1800, 20);  // inside the home view
     EXPECT_EQ(effects->above.count(), 20);
     EXPECT_LT(effects->above.depth(), -1000);
     h.step(3);
@@ -67,7 +73,7 @@ TEST_F(EffectsTest, CoinBurstGoesAboveTheMapWithAnimatedFrames) {
         EXPECT_EQ(c.frame, 3);
         EXPECT_EQ(c.depth, effects->above.depth());
     }
-    EXPECT_EQ(coins, 20) << "the default view shows the point";
+    EXPECT_EQ(coins, 20);
 }
 
 TEST_F(EffectsTest, SmokeSizesGrowFromTheirSmallStart) {

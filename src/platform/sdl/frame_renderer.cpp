@@ -10,12 +10,24 @@ namespace {
 
 // Beyond this many layer units per pixel the half-size images look the same and draw far faster.
 constexpr double kHalfAtlasZoom = 1.6;
+// Images painted for one frame stay within sizes Cairo paints quickly and a texture holds.
+constexpr double kMinAtlasScale = 1.0 / 16, kMaxAtlasScale = 4;
 
 constexpr std::uint8_t byteOf(double unit) {
     return static_cast<std::uint8_t>(std::clamp(unit, 0.0, 1.0) * 255.0 + 0.5);
 }
 
 int snap(double pixel) { return static_cast<int>(std::lround(pixel)); }
+
+// Where a piece at `offset` (of `size`) in a frame of `frameSize` pixels lands when the frame may be mirrored.
+int mirrored(int offset, int size, int frameSize, double scale) { return scale < 0 ? frameSize - offset - size : offset; }
+
+// Whole-pixel edges: neighbouring tiles meet exactly and nothing shimmers while scrolling.
+SDL_Rect snappedRect(double x0, double x1, double y0, double y1) {
+    const int left = snap(std::min(x0, x1)), right = snap(std::max(x0, x1));
+    const int top = snap(std::min(y0, y1)), bottom = snap(std::max(y0, y1));
+    return {left, top, right - left, bottom - top};
+}
 
 // The board the outline shows: 48 x 49 diamonds of 150 x 75 world pixels.
 constexpr int kOutlineCols = 48;
@@ -43,19 +55,24 @@ void drawBoardOutline(SDL_Renderer* renderer, const View& view, int outW, int ou
     }
 }
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SpriteTable sprites, std::span<const SpriteId> images)
-    : renderer_(renderer), sprites_(sprites), images_(images.begin(), images.end()) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SpriteTable sprites, std::span<const SpriteId> images,
+                             AtlasScales scales)
+    : renderer_(renderer), sprites_(sprites), images_(images.begin(), images.end()), scales_(scales) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    drawPieces_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void FrameRenderer::prepare() {
-    atlasFor({0, 0, 1, 1});
-    atlasFor({0, 0, 0.5, 0.5});
+    for (const double scale : {1.0, 0.5}) atlasFor({0, 0, scale, scale});
 }
 
 const SpriteAtlas& FrameRenderer::atlasFor(const Mapping& m) {
-    const bool zoomedOut = std::max(m.scaleX, m.scaleY) * kHalfAtlasZoom <= 1;
-    std::optional<SpriteAtlas>& atlas = zoomedOut ? half_ : full_;
-    if (!atlas) atlas.emplace(renderer_, sprites_, images_, zoomedOut ? 0.5 : 1.0);
-    return *atlas;
+    double scale = std::clamp(m.scaleX, kMinAtlasScale, kMaxAtlasScale);
+    if (scales_ == AtlasScales::FullAndHalf) scale = std::max(m.scaleX, m.scaleY) * kHalfAtlasZoom <= 1 ? 0.5 : 1.0;
+    auto it = atlases_.find(scale);
+    if (it == atlases_.end()) it = atlases_.try_emplace(scale, renderer_, sprites_, images_, scale).first;
+    return it->second;
 }
 
 void FrameRenderer::draw(const DrawList& list, const View& view) {
@@ -99,29 +116,42 @@ void FrameRenderer::drawImage(const DrawCommand& c, const Mapping& m) {
     const AtlasFrame& f = atlas.frame(c.sprite, c.frame);
     if (!f.texture) return;
     const SpriteMeta& meta = sprites_[c.sprite];
-    // The frame's size in layer units (the half-size atlas holds the same images at half the pixels).
-    const double w = f.source.w / atlas.scale(), h = f.source.h / atlas.scale();
-    const double ax = std::abs(c.xscale), ay = std::abs(c.yscale);
-    // A negative scale mirrors the image about its origin.
-    const double originX = c.xscale < 0 ? w - meta.originX : meta.originX;
-    const double originY = c.yscale < 0 ? h - meta.originY : meta.originY;
+    // Frame pixels to layer units (the half-size atlas holds the same images at half the pixels).
+    const double unit = 1 / atlas.scale();
+    const double w = f.source.w * unit, h = f.source.h * unit;
     const auto flip = static_cast<SDL_RendererFlip>((c.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                                     (c.yscale < 0 ? SDL_FLIP_VERTICAL : 0));
-
-    SDL_SetTextureBlendMode(f.texture, f.opaque && c.alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(f.texture, c.colour.r, c.colour.g, c.colour.b);
     SDL_SetTextureAlphaMod(f.texture, byteOf(c.alpha));
 
     if (c.angle == 0) {
-        // Whole-pixel edges: neighbouring tiles meet exactly and nothing shimmers while scrolling.
-        const int left = snap(m.x(c.x - originX * ax)), right = snap(m.x(c.x + (w - originX) * ax));
-        const int top = snap(m.y(c.y - originY * ay)), bottom = snap(m.y(c.y + (h - originY) * ay));
-        if (right <= left || bottom <= top || right <= 0 || bottom <= 0 || left >= outW_ || top >= outH_) return;
-        const SDL_Rect dst{left, top, right - left, bottom - top};
-        if (flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, f.texture, &f.source, &dst);
-        else SDL_RenderCopyEx(renderer_, f.texture, &f.source, &dst, 0, nullptr, flip);
+        // A point of the frame, in layer units from its top-left corner, in output pixels; a negative
+        // scale mirrors the image about its origin.
+        const auto outX = [&](double u) { return m.x(c.x + (u - meta.originX) * c.xscale); };
+        const auto outY = [&](double v) { return m.y(c.y + (v - meta.originY) * c.yscale); };
+        SDL_Rect whole = snappedRect(outX(0), outX(w), outY(0), outY(h));
+        // Painted at the very scale it is shown at: copy pixel for pixel, which also keeps pieces exact.
+        const bool unscaled = std::abs(std::abs(c.xscale) * m.scaleX - atlas.scale()) < 1e-9 &&
+                              std::abs(std::abs(c.yscale) * m.scaleY - atlas.scale()) < 1e-9;
+        if (unscaled) whole = {whole.x, whole.y, f.source.w, f.source.h};
+        if (whole.w <= 0 || whole.h <= 0 || whole.x + whole.w <= 0 || whole.y + whole.h <= 0 || whole.x >= outW_ ||
+            whole.y >= outH_)
+            return;
+        if (!drawPieces_) return copy(f.texture, f.source, whole, f.opaque && c.alpha >= 1, flip);
+        for (const AtlasPiece& p : f.pieces) {
+            const double u = (p.source.x - f.source.x) * unit, v = (p.source.y - f.source.y) * unit;
+            const SDL_Rect dst =
+                unscaled ? SDL_Rect{whole.x + mirrored(p.source.x - f.source.x, p.source.w, f.source.w, c.xscale),
+                                    whole.y + mirrored(p.source.y - f.source.y, p.source.h, f.source.h, c.yscale),
+                                    p.source.w, p.source.h}
+                         : snappedRect(outX(u), outX(u + p.source.w * unit), outY(v), outY(v + p.source.h * unit));
+            if (dst.w > 0 && dst.h > 0) copy(f.texture, p.source, dst, p.opaque && c.alpha >= 1, flip);
+        }
         return;
     }
+    const double ax = std::abs(c.xscale), ay = std::abs(c.yscale);
+    const double originX = c.xscale < 0 ? w - meta.originX : meta.originX;
+    const double originY = c.yscale < 0 ? h - meta.originY : meta.originY;
     const double px = m.x(c.x), py = m.y(c.y);
     const double dw = w * ax * m.scaleX, dh = h * ay * m.scaleY;
     const double cx = originX * ax * m.scaleX, cy = originY * ay * m.scaleY;
@@ -130,8 +160,16 @@ void FrameRenderer::drawImage(const DrawCommand& c, const Mapping& m) {
     const SDL_FRect dst{static_cast<float>(px - cx), static_cast<float>(py - cy), static_cast<float>(dw),
                         static_cast<float>(dh)};
     const SDL_FPoint centre{static_cast<float>(cx), static_cast<float>(cy)};
+    SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_BLEND);
     // The game turns counter-clockwise, SDL clockwise.
     SDL_RenderCopyExF(renderer_, f.texture, &f.source, &dst, -c.angle, &centre, flip);
+}
+
+void FrameRenderer::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dst, bool withoutBlending,
+                         SDL_RendererFlip flip) {
+    SDL_SetTextureBlendMode(texture, withoutBlending ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, texture, &source, &dst);
+    else SDL_RenderCopyEx(renderer_, texture, &source, &dst, 0, nullptr, flip);
 }
 
 void FrameRenderer::drawText(const DrawCommand& c, const Mapping& m) {
@@ -151,10 +189,8 @@ void FrameRenderer::drawText(const DrawCommand& c, const Mapping& m) {
 }
 
 void FrameRenderer::drawRect(const DrawCommand& c, const Mapping& m) {
-    const int left = snap(m.x(std::min(c.x, c.x + c.w))), right = snap(m.x(std::max(c.x, c.x + c.w)));
-    const int top = snap(m.y(std::min(c.y, c.y + c.h))), bottom = snap(m.y(std::max(c.y, c.y + c.h)));
-    if (right <= left || bottom <= top) return;
-    const SDL_Rect r{left, top, right - left, bottom - top};
+    const SDL_Rect r = snappedRect(m.x(c.x), m.x(c.x + c.w), m.y(c.y), m.y(c.y + c.h));
+    if (r.w <= 0 || r.h <= 0) return;
     SDL_SetRenderDrawBlendMode(renderer_, c.alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.colour.r, c.colour.g, c.colour.b, byteOf(c.alpha));
     SDL_RenderFillRect(renderer_, &r);

@@ -2,6 +2,7 @@
 // sorted by depth, then the 1024 x 768 screen layer scaled to the output. The window and screenshots share it.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -16,12 +17,20 @@
 
 namespace qv::sdl {
 
+// How the images are painted for the scales a frame shows them at.
+enum class AtlasScales {
+    // Full and half size, painted once and scaled while drawing: for a window that zooms every frame.
+    FullAndHalf,
+    // Exactly the scale each layer is shown at, so nothing is scaled while drawing: for single frames.
+    MatchOutput,
+};
+
 class FrameRenderer {
 public:
     // `images` are the ones packed into the atlases; a frame may draw only those.
-    FrameRenderer(SDL_Renderer* renderer, SpriteTable sprites, std::span<const SpriteId> images);
+    FrameRenderer(SDL_Renderer* renderer, SpriteTable sprites, std::span<const SpriteId> images, AtlasScales scales);
 
-    // Paints both atlases now rather than at the first frame that needs each.
+    // Paints the full- and half-size atlases now rather than at the first frame that needs each.
     void prepare();
     // Clears the output and draws the frame; the caller presents it.
     void draw(const DrawList& list, const View& view);
@@ -39,15 +48,19 @@ private:
     void drawImage(const DrawCommand& c, const Mapping& m);
     void drawText(const DrawCommand& c, const Mapping& m);
     void drawRect(const DrawCommand& c, const Mapping& m);
+    void copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dst, bool withoutBlending,
+              SDL_RendererFlip flip);
 
     SDL_Renderer* renderer_;
     SpriteTable sprites_;
     std::vector<SpriteId> images_;
-    std::optional<SpriteAtlas> full_, half_;
+    AtlasScales scales_;
+    std::map<double, SpriteAtlas> atlases_;  // by scale
     std::optional<FontLibrary> fonts_;  // opened at the first text, so frames without text never search for fonts
     TextCache text_;
     std::vector<const DrawCommand*> worldOrder_;
     int outW_ = 0, outH_ = 0;
+    bool drawPieces_ = false;  // the software renderer: skip empty blocks, copy opaque ones unblended
 };
 
 // With no map art yet the board is still visible: the outlines of every cell, thin, under the world layer.

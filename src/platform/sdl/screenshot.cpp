@@ -49,7 +49,7 @@ bool renderToPng(const DrawList& draws, const View& view, int width, int height,
         return false;
     }
     {
-        sdl::FrameRenderer frame(renderer.get(), art::sprites(), spritesIn(draws));
+        sdl::FrameRenderer frame(renderer.get(), art::sprites(), spritesIn(draws), sdl::AtlasScales::MatchOutput);
         frame.draw(draws, view);
         SDL_RenderFlush(renderer.get());
     }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kPadding = 2;  // transparent pixels between frames, so filtering never bleeds a neighbour in
 constexpr int kPreferredPageSize = 4096;
-constexpr int kPieceBlock = 16;  // smaller blocks skip more empty pixels but cost more draw calls
+constexpr int kPieceBlock = 8;  // smaller blocks skip more empty pixels but cost more draw calls
 
 struct Painted {
     int slot;  // index into the atlas's frame table
