@@ -140,6 +140,14 @@ enum Spr : SpriteId {
     spr_overlayblack,
     spr_infos,
     spr_overlayblack_02,
+    spr_garage_ground,
+    spr_garage_ground_night,
+    spr_garage_building,
+    spr_garage_building_night,
+    spr_fuel_ground,
+    spr_fuel_ground_night,
+    spr_fuel_building,
+    spr_fuel_building_night,
     kSpriteCount
 };
 
@@ -288,6 +296,17 @@ inline constexpr std::array<SpriteMeta, kSpriteCount> kSprites{{
     {"spr_overlayblack", 1, 100, 100, 50, 50, {}},
     {"spr_infos", 12, 446, 125, 223, 62.5, {}},
     {"spr_overlayblack_02", 1, 446, 125, 223, 62.5, {}},
+    // The garage and the fuel station, each one picture over its whole reserved block: the ground and the
+    // buildings. The origin is the block's back corner (the top of its diamond), which the room lays on the
+    // board's corner of the block's first column and row; above it the images keep room for the roofs.
+    {"spr_garage_ground", 1, 450, 275, 225, 50, {}},
+    {"spr_garage_ground_night", 1, 450, 275, 225, 50, {}},
+    {"spr_garage_building", 1, 450, 275, 225, 50, {}},
+    {"spr_garage_building_night", 1, 450, 275, 225, 50, {}},
+    {"spr_fuel_ground", 1, 375, 218, 150, 30, {}},
+    {"spr_fuel_ground_night", 1, 375, 218, 150, 30, {}},
+    {"spr_fuel_building", 1, 375, 218, 150, 30, {}},
+    {"spr_fuel_building_night", 1, 375, 218, 150, 30, {}},
 }};
 
 inline constexpr SpriteTable sprites() { return {kSprites.data(), kSprites.size()}; }

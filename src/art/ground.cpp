@@ -142,9 +142,11 @@ void reeds(cairo_t* cr, double x, double y, bool night) {
 }  // namespace
 
 void paintBackdrop(cairo_t* cr, bool night) {
-    // A slightly larger underlay closes the antialiased seams between cells.
-    polygon(cr, {kBlock.at(-0.5, -0.5), kBlock.at(kBlockColumns - 0.5, -0.5),
-                 kBlock.at(kBlockColumns - 0.5, kBlockRows - 0.5), kBlock.at(-0.5, kBlockRows - 0.5)});
+    // An underlay bleeding two pixels past the block closes the antialiased seams between cells and
+    // between neighbouring copies of the backdrop.
+    constexpr double bleed = 0.5 + 2.0 / 75;
+    polygon(cr, {kBlock.at(-bleed, -bleed), kBlock.at(kBlockColumns - 1 + bleed, -bleed),
+                 kBlock.at(kBlockColumns - 1 + bleed, kBlockRows - 1 + bleed), kBlock.at(-bleed, kBlockRows - 1 + bleed)});
     setColour(cr, lit(palette::grass, night));
     cairo_fill(cr);
     for (int i = 0; i < kBlockColumns; ++i)

@@ -12,7 +12,7 @@
 namespace qv::art {
 namespace {
 
-// Houses, scenery and stations come in day/night pairs: even offsets by day, odd by night.
+// Houses, scenery, stations and the room's decoration come in day/night pairs: even offsets by day, odd by night.
 bool oddIsNight(SpriteId sprite, SpriteId first) { return (sprite - first) % 2 == 1; }
 
 void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
@@ -32,6 +32,9 @@ void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
     if (sprite >= spr_station_11000 && sprite <= spr_station_16001_night)
         return paintStation(cr, static_cast<StationImage>((sprite - spr_station_11000) / 2),
                             oddIsNight(sprite, spr_station_11000));
+    if (sprite >= spr_garage_ground && sprite <= spr_fuel_building_night)
+        return paintDecoration(cr, static_cast<DecorationImage>((sprite - spr_garage_ground) / 2),
+                               oddIsNight(sprite, spr_garage_ground));
     if (sprite >= spr_traffic_lights_01 && sprite <= spr_traffic_lights_05)
         return paintTrafficLight(cr, sprite - spr_traffic_lights_01 + 1, frame);
     switch (sprite) {

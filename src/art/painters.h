@@ -28,6 +28,10 @@ enum class StationImage {
 };
 void paintStation(cairo_t* cr, StationImage image, bool night);
 
+// The garage and the fuel station on their reserved blocks: ground and buildings, in the order of the catalog
+enum class DecorationImage { GarageGround, GarageBuilding, FuelGround, FuelBuilding };
+void paintDecoration(cairo_t* cr, DecorationImage image, bool night);
+
 // Town name signs; frames 0..39 by day, 40..79 by night
 void paintLabel(cairo_t* cr, int frame);
 

@@ -79,6 +79,8 @@ enum class Face { Left, Right };  // Left: the v = v1 face (lit); Right: the u =
 enum class Ridge { AlongU, AlongV };
 
 void polygon(cairo_t* cr, std::initializer_list<Vec> points);
+// A rectangle path with rounded corners of radius r.
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // Fills the current path and strokes it with the fill's outline.
 void fillOutlined(cairo_t* cr, Rgb fill, double outline = kOutline);
 

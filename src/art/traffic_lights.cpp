@@ -61,6 +61,7 @@ void lamp(cairo_t* cr, double x, double y, Rgb on, bool lit, bool night) {
         cairo_set_source(cr, glow);
         cairo_arc(cr, x, y, night ? 9 : 5.5, 0, 2 * M_PI);
         cairo_fill(cr);
+        cairo_pattern_destroy(glow);
         cairo_arc(cr, x - 0.8, y - 0.8, 0.9, 0, 2 * M_PI);
         setColour(cr, hex(0xffffff), 0.8);
         cairo_fill(cr);

@@ -13,15 +13,6 @@ enum class Tool { Road, Station, TrafficLight, Demolish, Repair, Settings };
 
 constexpr double kButtonRadius = 46;
 
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
-
 const Rgb kWhite = hex(0xffffff);
 const Rgb kDark = hex(0x1d2533);
 
@@ -225,6 +216,7 @@ void paintSideButton(cairo_t* cr, int frame) {
         cairo_pattern_add_color_stop_rgba(halo, 1, 1, 0.85, 0.4, 0);
         cairo_set_source(cr, halo);
         cairo_paint(cr);
+        cairo_pattern_destroy(halo);
     }
     button(cr, 50, 50, on ? kButtonRadius - 1 : kButtonRadius - 3, tool, on);
 }

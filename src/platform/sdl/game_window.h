@@ -17,7 +17,6 @@ public:
     // Needs SDL's video started; nothing, with the reason on stderr, when no window or renderer opens.
     static std::optional<GameWindow> open(const char* title);
 
-    SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
     // In the units of mouse positions, which on HiDPI screens are not the renderer's pixels.
     Size size() const;
