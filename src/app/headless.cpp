@@ -33,7 +33,12 @@ int runHeadless(const Options& options) {
         std::cerr << options.script->string() << ":" << e.line << ": " << e.message << "\n";
     if (!script.errors.empty()) return 2;
 
-    Session session({.seed = options.seed, .saveDir = options.saveDir});
+    GameOptions game{.seed = options.seed, .saveDir = options.saveDir};
+    if (options.window) {
+        game.windowWidth = options.window->w;
+        game.windowHeight = options.window->h;
+    }
+    Session session(std::move(game));
     for (const ScriptCommand& c : script.commands) {
         if (session.game().ended()) break;
         bool ok = true;

@@ -4,7 +4,8 @@ namespace qv {
 
 InputRecorder::InputRecorder(std::ostream& out, double windowW, double windowH) : out_(out) {
     // Pointer lines are in screen units; a replay maps them back through its own window.
-    out_ << "# quintavel input recorded in a " << windowW << " x " << windowH << " window\n";
+    out_ << "# quintavel input recorded in a " << windowW << " x " << windowH << " window: replay it with\n"
+         << "# quintavel --headless --window " << windowW << 'x' << windowH << " --seed N --script FILE\n";
 }
 
 void InputRecorder::event(const InputEvent& e, double windowW, double windowH) {

@@ -9,8 +9,8 @@ namespace qv {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: quintavel [--seed N] [--save-dir DIR] [--record FILE] [--quit-after STEPS] [--shot-at-quit FILE]\n"
-    "       quintavel --headless [--seed N] [--save-dir DIR] --script FILE\n"
+    "usage: quintavel [--seed N] [--save-dir DIR] [--window WxH] [--record FILE] [--quit-after STEPS] [--shot-at-quit FILE]\n"
+    "       quintavel --headless [--seed N] [--save-dir DIR] [--window WxH] --script FILE\n"
     "       quintavel --export-art DIR\n";
 
 template <class T>
@@ -40,6 +40,15 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             std::uint64_t seed = 0;
             if (!v || !parseInteger(*v, seed)) return fail("--seed needs a whole number");
             o.seed = seed;
+        } else if (arg == "--window") {
+            const auto v = value();
+            const auto x = v ? v->find('x') : std::string_view::npos;
+            Size size;
+            if (x == std::string_view::npos || !parseInteger(v->substr(0, x), size.w) ||
+                !parseInteger(v->substr(x + 1), size.h) || size.w < 320 || size.h < 240 || size.w > 16384 ||
+                size.h > 16384)
+                return fail("--window needs a size such as 1280x800 (from 320x240 to 16384x16384)");
+            o.window = size;
         } else if (arg == "--quit-after") {
             const auto v = value();
             int steps = 0;

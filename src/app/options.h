@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/geometry.h"
+
 namespace qv {
 
 struct Options {
@@ -15,6 +17,7 @@ struct Options {
     std::optional<std::filesystem::path> script;      // headless: the commands to run
     std::optional<std::filesystem::path> record;      // windowed: write the player's input as a script
     std::optional<std::filesystem::path> exportArt;   // write every image as a PNG sheet and stop
+    std::optional<Size> window;                       // window size in pixels; a replay needs the recording's
     std::optional<int> quitAfterSteps;                // windowed: end by itself (tests, screenshots)
     std::optional<std::filesystem::path> shotAtQuit;  // windowed: a screenshot of the last frame
 };

@@ -53,7 +53,7 @@ struct Recording {
     std::optional<InputRecorder> recorder;
 };
 
-std::unique_ptr<Recording> openRecording(const Options& options, sdl::Size window) {
+std::unique_ptr<Recording> openRecording(const Options& options, Size window) {
     if (!options.record) return nullptr;
     auto r = std::make_unique<Recording>();
     r->file.open(*options.record, std::ios::trunc);
@@ -66,7 +66,7 @@ std::unique_ptr<Recording> openRecording(const Options& options, sdl::Size windo
 }
 
 void updateDisplaySize(Game& game, const sdl::GameWindow& window) {
-    const sdl::Size display = window.displaySize();
+    const Size display = window.displaySize();
     game.input.setDisplaySize(display.w, display.h);
 }
 
@@ -75,10 +75,10 @@ void updateDisplaySize(Game& game, const sdl::GameWindow& window) {
 int runWindowed(const Options& options) {
     const sdl::SdlSystem system;
     if (!system.ready()) return 1;
-    const std::optional<sdl::GameWindow> window = sdl::GameWindow::open("Quintavel");
+    const std::optional<sdl::GameWindow> window = sdl::GameWindow::open("Quintavel", options.window);
     if (!window) return 1;
     const std::unique_ptr<Audio> audio = sdl::openAudio();
-    const sdl::Size size = window->size();
+    const Size size = window->size();
     Game game(GameOptions{.seed = options.seed,
                           .saveDir = options.saveDir,
                           .windowWidth = static_cast<double>(size.w),

@@ -8,6 +8,12 @@ struct Point {
     double y = 0;
 };
 
+// A size in whole pixels (windows, displays).
+struct Size {
+    int w = 0;
+    int h = 0;
+};
+
 // An axis-aligned box; right and bottom are exclusive edges.
 struct Box {
     double left = 0;

@@ -7,6 +7,7 @@
 #include "world/effects.h"
 #include "world/game.h"
 #include "world/game_state.h"
+#include "world/room_decoration.h"
 #include "world/world_grid.h"
 
 namespace qv {
@@ -14,6 +15,7 @@ namespace qv {
 // The game room holds exactly one of each of these from its start; none of them creates another.
 static void buildArena(Game& game) {
     game.room.create<GameState>(game, 0, 0);
+    layRoomDecoration(game);
     game.room.create<WorldGrid>(game, 0, 0);
     game.room.create<Background>(game, 0, 0);
     game.room.create<Effects>(game, 0, 0);

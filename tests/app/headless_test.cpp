@@ -59,6 +59,20 @@ TEST(Headless, NewGameDumpShowsEveryNewGameValue) {
     EXPECT_EQ(classes.count("RoomSwitch"), 0u) << "the first scene passes on at once";
 }
 
+TEST(Headless, WindowSizeShapesTheStartingView) {
+    test::TempDir dir;
+    const auto script = dir.path() / "s.txt";
+    const auto dump = dir.path() / "state.json";
+    std::ofstream(script) << "step 1\ndump " << dump.string() << "\n";
+    ASSERT_EQ(runProgram("--headless --window 1280x800 --save-dir " + dir.path().string() + " --script " +
+                         script.string()),
+              0);
+    const Json s = readJson(dump);
+    EXPECT_DOUBLE_EQ(s["view"]["h"].get<double>(), 768);
+    EXPECT_DOUBLE_EQ(s["view"]["w"].get<double>(), 768 * 1.6);
+    EXPECT_NE(runProgram("--headless --window 12x9 --script " + script.string() + " 2>/dev/null"), 0);
+}
+
 TEST(Headless, RefusesABadScriptWithItsLineNumber) {
     test::TempDir dir;
     const auto script = dir.path() / "bad.txt";

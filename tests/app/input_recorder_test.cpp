@@ -54,7 +54,8 @@ TEST(InputRecorder, WritesQuietRunsAsStepsAndOnlyTheLastPointerPositionOfAStep) 
     rec.finish();
 
     const std::string expected =
-        "# quintavel input recorded in a 1280 x 800 window\n"
+        "# quintavel input recorded in a 1280 x 800 window: replay it with\n"
+        "# quintavel --headless --window 1280x800 --seed N --script FILE\n"
         "step 2\n"
         "pointer 0 screen 512 384\n"
         "press 0 left\n"

@@ -26,9 +26,12 @@ TEST(DayNight, FirstNightfallComesAtStep7371) {
     EXPECT_EQ(h.g().daytime, 1);
     EXPECT_EQ(h.g().days, 1);
     EXPECT_EQ(overlay(h), 0);
-    // Night shows the night images: every laid tile is a night sprite.
-    for (const Tile& t : h.game().tiles.tiles())
-        EXPECT_NE(std::string(art::kSprites[static_cast<std::size_t>(t.sprite)].name).find("_night"), std::string::npos);
+    // Night shows the night images: every shown tile is a night sprite.
+    for (const Tile& t : h.game().tiles.tiles()) {
+        if (h.game().tiles.visible(t.depth)) {
+            EXPECT_NE(std::string(art::kSprites[static_cast<std::size_t>(t.sprite)].name).find("_night"), std::string::npos);
+        }
+    }
     h.step(3600);
     EXPECT_EQ(h.g().daytime, 0) << "morning relays the map by day";
     EXPECT_DOUBLE_EQ(overlay(h), 0.9);

@@ -24,7 +24,11 @@ std::vector<TileKey> keysOf(const std::vector<Tile>& tiles) {
 // A game stopped before the map is made, so the board holds only what a test writes.
 class TileTest : public ::testing::Test {
 protected:
-    void SetUp() override { h.step(1); }
+    // The room's fixed decoration is not the board's: set it aside.
+    void SetUp() override {
+        h.step(1);
+        game().tiles = TileLayers{};
+    }
     Game& game() { return h.game(); }
     std::vector<TileKey> laid() { return keysOf(game().tiles.tiles()); }
     Harness h{7};

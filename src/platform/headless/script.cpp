@@ -91,6 +91,7 @@ std::string formatCommand(const ScriptCommand& c) {
     using K = ScriptCommand::Kind;
     std::ostringstream out;
     out.imbue(std::locale::classic());
+    out.precision(10);
     const char* button = c.button == Button::Left ? "left" : "right";
     switch (c.kind) {
         case K::Step: out << "step " << c.count; break;

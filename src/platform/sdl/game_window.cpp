@@ -37,8 +37,8 @@ RendererPtr makeRenderer(SDL_Window* window) {
 
 }  // namespace
 
-std::optional<GameWindow> GameWindow::open(const char* title) {
-    const Size size = startSize();
+std::optional<GameWindow> GameWindow::open(const char* title, std::optional<Size> requested) {
+    const Size size = requested.value_or(startSize());
     WindowPtr window{SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)};
     if (!window) {

@@ -4,18 +4,15 @@
 #include <optional>
 #include <utility>
 
+#include "platform/geometry.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace qv::sdl {
 
-struct Size {
-    int w = 0, h = 0;
-};
-
 class GameWindow {
 public:
     // Needs SDL's video started; nothing, with the reason on stderr, when no window or renderer opens.
-    static std::optional<GameWindow> open(const char* title);
+    static std::optional<GameWindow> open(const char* title, std::optional<Size> size = std::nullopt);
 
     SDL_Renderer* renderer() const { return renderer_.get(); }
     // In the units of mouse positions, which on HiDPI screens are not the renderer's pixels.
