@@ -35,7 +35,10 @@ TEST(Window, RunsUnderXvfbAndLeavesAVisibleLastFrame) {
     const test::TempDir dir;
     const auto shot = dir.path() / "last.png";
     const auto record = dir.path() / "input.txt";
-    const std::string command = "xvfb-run -a -s \"-screen 0 1280x800x24\" " + std::string(QV_BINARY) +
+    // The GL driver the window loads leaks from modules it unloads again, which LeakSanitizer cannot name or
+    // suppress; the game's own memory is checked by every other test of a sanitized build.
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s \"-screen 0 1280x800x24\" " +
+                                std::string(QV_BINARY) +
                                 " --quit-after 120 --shot-at-quit " + shot.string() + " --record " +
                                 record.string() + " --save-dir " + dir.path().string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
