@@ -87,4 +87,7 @@ Json dumpState(const Game& game) {
     return out;
 }
 
+// Text from the game is meant to be UTF-8; a stray byte is replaced rather than failing the dump.
+std::string dumpText(const Game& game) { return dumpState(game).dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 }  // namespace qv

@@ -7,5 +7,7 @@
 namespace qv {
 
 Json dumpState(const Game& game);
+// The dump as one line of JSON text; values with no value (NaN) appear as null.
+std::string dumpText(const Game& game);
 
 }  // namespace qv

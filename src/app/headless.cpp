@@ -14,7 +14,7 @@ namespace {
 
 bool writeDump(const Game& game, const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::trunc);
-    out << dumpState(game).dump() << '\n';
+    out << dumpText(game) << '\n';
     return static_cast<bool>(out);
 }
 
@@ -40,7 +40,11 @@ int runHeadless(const Options& options) {
     }
     Session session(std::move(game));
     for (const ScriptCommand& c : script.commands) {
-        if (session.game().ended()) break;
+        if (session.game().ended()) {
+            std::cerr << options.script->string() << ":" << c.line << ": the game ended at step "
+                      << session.game().steps() << "; the remaining commands are skipped\n";
+            break;
+        }
         bool ok = true;
         if (c.kind == ScriptCommand::Kind::Dump) {
             ok = writeDump(session.game(), c.file);

@@ -19,6 +19,16 @@ bool parseInteger(std::string_view text, T& out) {
     return ec == std::errc{} && end == text.data() + text.size();
 }
 
+// A missing save folder is made, so the first autosave has somewhere to go; a file in its place is an error.
+std::optional<std::string> prepareSaveDir(const std::filesystem::path& dir) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec)) return std::nullopt;
+    if (std::filesystem::exists(dir, ec)) return "--save-dir " + dir.string() + " is not a folder";
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return "cannot make the save folder " + dir.string() + ": " + ec.message();
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -72,6 +82,9 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         }
     }
     if (o.headless && !o.script) return fail("--headless needs --script FILE");
+    if (!o.exportArt) {
+        if (const auto problem = prepareSaveDir(o.saveDir)) return fail(*problem);
+    }
     return o;
 }
 

@@ -114,37 +114,60 @@ void groundEllipse(cairo_t* cr, double x, double y, double rx) {
     cairo_restore(cr);
 }
 
-void rock(cairo_t* cr, double x, double y, double size, bool night) {
-    cairo_move_to(cr, x - size, y);
-    cairo_curve_to(cr, x - size, y - size * 0.9, x - size * 0.2, y - size * 1.1, x + size * 0.4, y - size * 0.8);
-    cairo_curve_to(cr, x + size, y - size * 0.5, x + size * 1.1, y - size * 0.1, x + size, y);
-    cairo_close_path(cr);
-    fillOutlined(cr, lit(palette::stone, night), 0.8);
-    cairo_arc(cr, x - size * 0.3, y - size * 0.6, size * 0.3, 0, 2 * M_PI);
-    setColour(cr, hex(0xffffff), night ? 0.1 : 0.3);
+// A faceted boulder standing on (x, y), w half its width and h its height: the facet facing the light is
+// brightest, the one facing down-right in shade.
+void boulder(cairo_t* cr, double x, double y, double w, double h, Rgb stone, bool night) {
+    groundEllipse(cr, x + w * 0.45, y + 1, w * 1.15);
+    setColour(cr, palette::ink, night ? 0.18 : 0.22);
     cairo_fill(cr);
+    const Vec left{x - w, y}, shoulder{x - w * 0.85, y - h * 0.55}, crown{x - w * 0.3, y - h};
+    const Vec peak{x + w * 0.3, y - h * 0.9}, flank{x + w * 0.95, y - h * 0.4}, right{x + w, y};
+    const Vec ridge{x + w * 0.1, y - h * 0.55}, foot{x + w * 0.2, y};
+    const Rgb body = lit(stone, night);
+    polygon(cr, {left, shoulder, crown, peak, flank, right});
+    fillOutlined(cr, body, 0.8);
+    polygon(cr, {ridge, peak, flank, right, foot});
+    setColour(cr, scaled(body, 0.72));
+    cairo_fill(cr);
+    polygon(cr, {shoulder, crown, peak, ridge});
+    setColour(cr, scaled(body, 1.18));
+    cairo_fill(cr);
+    // A crack down the lit face and the outline redrawn over the facets.
+    cairo_move_to(cr, x - w * 0.45, y - h * 0.45);
+    cairo_line_to(cr, x - w * 0.3, y - h * 0.2);
+    cairo_line_to(cr, x - w * 0.4, y - 1);
+    setColour(cr, outlineFor(body), 0.55);
+    cairo_set_line_width(cr, 0.7);
+    cairo_stroke(cr);
+    polygon(cr, {left, shoulder, crown, peak, flank, right});
+    setColour(cr, outlineFor(body));
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
 }
 
-void reeds(cairo_t* cr, double x, double y, bool night) {
-    for (int k = 0; k < 4; ++k) {
-        const double dx = (k - 1.5) * 1.8;
-        cairo_move_to(cr, x + dx, y);
-        cairo_line_to(cr, x + dx * 1.6, y - 9 - (k % 2) * 3);
+// A little clump of wildflowers on short stems around (x, y); by night the petals fade to grey.
+void wildflowers(cairo_t* cr, double x, double y, Rgb petal, unsigned seed, bool night) {
+    for (unsigned k = 0; k < 5; ++k) {
+        const double fx = x + (noise(seed, k, 1) - 0.5) * 12, fy = y + (noise(seed, k, 2) - 0.5) * 5;
+        const double stem = 2.5 + 2 * noise(seed, k, 3);
+        cairo_move_to(cr, fx, fy);
+        cairo_line_to(cr, fx, fy - stem);
+        setColour(cr, lit(palette::grassDark, night));
+        cairo_set_line_width(cr, 0.7);
+        cairo_stroke(cr);
+        cairo_arc(cr, fx, fy - stem, 1.3, 0, 2 * M_PI);
+        setColour(cr, lit(petal, night), night ? 0.6 : 1.0);
+        cairo_fill(cr);
     }
-    setColour(cr, lit(hex(0x5c8a3a), night));
-    cairo_set_line_width(cr, 1.0);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, x - 0.5, y - 12, 2, 4);
-    setColour(cr, lit(hex(0x6b4a2a), night));
-    cairo_fill(cr);
 }
 
 }  // namespace
 
 void paintBackdrop(cairo_t* cr, bool night) {
-    // An underlay bleeding two pixels past the block closes the antialiased seams between cells and
-    // between neighbouring copies of the backdrop.
-    constexpr double bleed = 0.5 + 2.0 / 75;
+    // An underlay bleeding four pixels past the block closes the antialiased seams between cells and
+    // between neighbouring copies of the backdrop, also in the half-size images shrunk further when
+    // zoomed out.
+    constexpr double bleed = 0.5 + 4.0 / 75;
     polygon(cr, {kBlock.at(-bleed, -bleed), kBlock.at(kBlockColumns - 1 + bleed, -bleed),
                  kBlock.at(kBlockColumns - 1 + bleed, kBlockRows - 1 + bleed), kBlock.at(-bleed, kBlockRows - 1 + bleed)});
     setColour(cr, lit(palette::grass, night));
@@ -165,46 +188,36 @@ void paintTrees(cairo_t* cr, bool night) {
     bush(cr, iso, 0.02, 0.32, 6, hex(0x4f8f3a), night);
 }
 
-void paintPond(cairo_t* cr, bool night) {
-    const double x = 72, y = 40;
-    groundEllipse(cr, x, y + 1, 50);
-    setColour(cr, lit(hex(0xc9b98a), night));
+// A scatter of boulders among shrubs, tufts of long grass and wildflowers: frequent on the map, so it
+// stays low and leaves the grass showing around it.
+void paintOutcrop(cairo_t* cr, bool night) {
+    // Laid out small, then grown a fifth to fill the cell; the grown outlines match the houses' width.
+    cairo_save(cr);
+    cairo_translate(cr, 75, 40);
+    cairo_scale(cr, 1.2, 1.2);
+    cairo_translate(cr, -75, -40);
+    const Iso iso{75, 37.5};
+    // Thin, stony soil where the rocks break through.
+    groundEllipse(cr, 76, 40, 44);
+    setColour(cr, lit(hex(0xa7a776), night), 0.45);
     cairo_fill(cr);
-    groundEllipse(cr, x, y, 45);
-    const Rgb water = lit(palette::water, night);
-    cairo_pattern_t* depth = cairo_pattern_create_linear(x - 40, y - 20, x + 40, y + 20);
-    cairo_pattern_add_color_stop_rgb(depth, 0, water.r * 1.15, water.g * 1.1, water.b);
-    cairo_pattern_add_color_stop_rgb(depth, 1, water.r * 0.7, water.g * 0.75, water.b * 0.85);
-    cairo_set_source(cr, depth);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(depth);
-    setColour(cr, outlineFor(water));
-    cairo_set_line_width(cr, kOutline);
-    cairo_stroke(cr);
-    // Ripples, and by night the moon on the water.
-    setColour(cr, hex(0xffffff), night ? 0.25 : 0.55);
-    cairo_set_line_width(cr, 1.0);
-    for (const Vec r : {Vec{x - 14, y - 6}, Vec{x + 10, y + 4}, Vec{x - 2, y + 10}}) {
-        cairo_move_to(cr, r.x - 6, r.y);
-        cairo_curve_to(cr, r.x - 3, r.y - 2, r.x + 3, r.y - 2, r.x + 6, r.y);
-        cairo_stroke(cr);
-    }
-    if (night) {
-        groundEllipse(cr, x - 12, y - 8, 7);
-        setColour(cr, hex(0xe8eeff), 0.5);
-        cairo_fill(cr);
-    }
-    // Lily pads.
-    for (const Vec p : {Vec{x + 20, y - 8}, Vec{x + 26, y - 3}}) {
-        groundEllipse(cr, p.x, p.y, 4);
-        setColour(cr, lit(hex(0x4c9a3f), night));
-        cairo_fill(cr);
-    }
-    rock(cr, x - 40, y + 6, 6, night);
-    rock(cr, x + 34, y + 14, 4.5, night);
-    rock(cr, x + 42, y + 8, 3, night);
-    reeds(cr, x - 30, y - 8, night);
-    reeds(cr, x + 38, y - 4, night);
+    groundEllipse(cr, 70, 38, 24);
+    setColour(cr, lit(hex(0x9c9378), night), 0.4);
+    cairo_fill(cr);
+    // Back to front, so nearer things cover farther ones.
+    bush(cr, iso, -0.3, -0.12, 6.5, hex(0x4f8f3a), night);
+    for (const Vec t : {Vec{52, 30}, Vec{96, 26}, Vec{104, 33}}) tuft(cr, t.x, t.y, 6, lit(palette::grassDark, night));
+    boulder(cr, 70, 37, 15, 21, palette::stone, night);
+    boulder(cr, 92, 40, 9, 12, hex(0xa39d90), night);
+    bush(cr, iso, 0.28, -0.05, 5, hex(0x5a9a3c), night);
+    boulder(cr, 52, 46, 7, 8, hex(0x8f918c), night);
+    for (const Vec t : {Vec{60, 49}, Vec{82, 48}, Vec{100, 47}, Vec{44, 44}, Vec{73, 54}})
+        tuft(cr, t.x, t.y, 5.5, lit(scaled(palette::grassDark, 0.9), night));
+    bush(cr, iso, 0.2, 0.3, 5.5, hex(0x3f8a3a), night);
+    wildflowers(cr, 38, 40, hex(0xf4f1e8), 3, night);
+    wildflowers(cr, 106, 52, hex(0xffd84a), 5, night);
+    wildflowers(cr, 64, 58, hex(0xd77bd0), 7, night);
+    cairo_restore(cr);
 }
 
 }  // namespace qv::art

@@ -24,7 +24,7 @@ void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
     if (sprite == spr_scenery_940 || sprite == spr_scenery_940_night)
         return paintTrees(cr, sprite == spr_scenery_940_night);
     if (sprite == spr_scenery_990 || sprite == spr_scenery_990_night)
-        return paintPond(cr, sprite == spr_scenery_990_night);
+        return paintOutcrop(cr, sprite == spr_scenery_990_night);
     if (sprite >= spr_house_1010 && sprite <= spr_house_2060_night)
         return paintHouse(cr, (sprite - spr_house_1010) / 2, oddIsNight(sprite, spr_house_1010));
     if (sprite == spr_towncentre || sprite == spr_towncentre_night)

@@ -9,7 +9,7 @@ namespace qv::art {
 // Ground
 void paintBackdrop(cairo_t* cr, bool night);
 void paintTrees(cairo_t* cr, bool night);
-void paintPond(cairo_t* cr, bool night);
+void paintOutcrop(cairo_t* cr, bool night);
 
 // Roads; shape is the road code 1..16
 void paintRoad(cairo_t* cr, int shape, bool night);

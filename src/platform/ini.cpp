@@ -10,9 +10,24 @@
 
 namespace qv {
 
+namespace {
+
+// A grid is saved as one value thousands of characters long, and text values are written verbatim: let the
+// reader's line buffer grow and keep ';' inside values instead of taking it as the start of a comment.
+constexpr int kLongestLine = 1 << 24;
+void configureReader() {
+    ini_use_stack = false;
+    ini_allow_realloc = true;
+    ini_max_line = kLongestLine;
+    ini_allow_inline_comments = false;
+}
+
+}  // namespace
+
 std::optional<IniFile> IniFile::load(const std::filesystem::path& path) {
     std::FILE* f = std::fopen(path.c_str(), "r");
     if (!f) return std::nullopt;
+    configureReader();
     IniFile ini;
     const int result = ini_parse_file(
         f,
@@ -22,6 +37,10 @@ std::optional<IniFile> IniFile::load(const std::filesystem::path& path) {
         },
         &ini);
     std::fclose(f);
+    if (result == -2) {
+        std::cerr << "quintavel: " << path.string() << ": not enough memory to read it\n";
+        return std::nullopt;
+    }
     if (result > 0) std::cerr << "quintavel: " << path.string() << ": damaged line " << result << " skipped\n";
     return ini;
 }
@@ -39,7 +58,7 @@ double IniFile::readNumber(const std::string& section, const std::string& key, d
     std::istringstream in(text);
     in.imbue(std::locale::classic());
     double v = 0;
-    if (!(in >> v) || !std::isfinite(v)) return fallback;
+    if (!(in >> v) || in.peek() != std::char_traits<char>::eof() || !std::isfinite(v)) return fallback;
     return v;
 }
 

@@ -108,9 +108,11 @@ public:
     long stepNumber() const { return step_; }
     SpriteTable sprites() const { return sprites_; }
 
+    // Walks the instances that exist when the walk starts; ones created meanwhile are not visited.
     template <class T, class F>
     void each(F&& f) {
-        for (std::size_t i = 0; i < instances_.size(); ++i) {
+        const std::size_t existing = instances_.size();
+        for (std::size_t i = 0; i < existing; ++i) {
             if (instances_[i]->removed_) continue;
             if (auto* t = dynamic_cast<T*>(instances_[i].get())) f(*t);
         }
@@ -174,8 +176,9 @@ private:
     void adopt(std::unique_ptr<Instance> inst, double x, double y);
     template <class F>
     void phase(F&& f) {
-        // Instances created in a phase join the later phases of the same step.
-        for (std::size_t i = 0; i < instances_.size(); ++i) {
+        // Instances created in a phase join from the next phase on, so none handles the event that made it.
+        const std::size_t existing = instances_.size();
+        for (std::size_t i = 0; i < existing; ++i) {
             if (!instances_[i]->removed_) f(*instances_[i]);
         }
     }

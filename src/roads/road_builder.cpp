@@ -1,10 +1,10 @@
 #include "roads/road_builder.h"
 
-#include "art/catalog.h"
 #include "art/sounds.h"
 #include "roads/road_auto_tiler.h"
 #include "roads/road_layer.h"
 #include "roads/road_shapes.h"
+#include "roads/tool_cell.h"
 #include "ui/side_buttons.h"
 #include "world/game.h"
 #include "world/probe_cell.h"
@@ -14,8 +14,6 @@ namespace qv {
 namespace {
 constexpr double kFreeLand = -4;
 constexpr double kRoadOnly = 1;
-// In front of every house image, so the marker shows over buildings too.
-constexpr double kMarkerDepth = -1000;
 }  // namespace
 
 // Releases arrive before the per-step updates, so the builder acts where the pointer stood last step.
@@ -29,9 +27,7 @@ void RoadBuilder::onStep(Game& game) {
     snapInstanceToCell(*this);
 }
 
-void RoadBuilder::drawWorld(Game&, DrawList& out) {
-    out.image(Layer::World, {.sprite = art::spr_cell, .x = x, .y = y, .depth = kMarkerDepth});
-}
+void RoadBuilder::drawWorld(Game&, DrawList& out) { drawCellMarker(out, *this); }
 
 // A release that ends a flick of the view, or lands on the road tool's own button, lays nothing.
 void RoadBuilder::layRoad(Game& game) {

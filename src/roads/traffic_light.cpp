@@ -79,8 +79,8 @@ void TrafficLight::onStep(Game& game) {
         forgalom = 0;
         mask = art::spr_traffic_stop_03;
     }
-    // Of two lights on one cell the first to look removes itself; the other then finds none and stays.
-    if (anotherLightOnMyCell(game)) {
+    // Of two overlapping lights the first to look removes itself; the other then finds none and stays.
+    if (overlapsLightOfMyVariant(game)) {
         game.room.remove(*this);
         return;
     }
@@ -88,13 +88,14 @@ void TrafficLight::onStep(Game& game) {
     if (game.dsroad.read(c.i, c.j) != variant_.roadCode) game.room.remove(*this);
 }
 
-// Lights of one variant meet exactly when they stand on the same cell: the stop zones of two phases are
-// strips that need not touch, so the cells are compared rather than the zones.
-bool TrafficLight::anotherLightOnMyCell(Game& game) {
-    const Cell mine = cellOfGrid(position());
+// A light placed on a cell that has one holds the cell marker's box, which meets every zone of the old light,
+// so the two meet at the next step; zones stay inside their own cell, so neighbouring lights never meet.
+bool TrafficLight::overlapsLightOfMyVariant(Game& game) {
+    const Box mine = collisionBox(game.sprites());
     bool found = false;
     game.room.each<TrafficLight>([&](TrafficLight& other) {
-        if (&other != this && other.variant() == variant() && cellOfGrid(other.position()) == mine) found = true;
+        if (&other != this && other.variant() == variant() && mine.overlaps(other.collisionBox(game.sprites())))
+            found = true;
     });
     return found;
 }

@@ -46,7 +46,7 @@ public:
 private:
     void switchPhase(Game& game);
     void advanceLamp(Game& game);
-    bool anotherLightOnMyCell(Game& game);
+    bool overlapsLightOfMyVariant(Game& game);
 
     TrafficLightVariant variant_;
 };

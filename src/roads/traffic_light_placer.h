@@ -1,4 +1,4 @@
-// The traffic-light tool: follows the pointer and, on a left release, puts a light on a junction or bend.
+// The traffic-light tool: follows the pointer and, on a left release, puts a light on a junction.
 #pragma once
 
 #include "platform/room.h"

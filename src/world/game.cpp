@@ -7,7 +7,6 @@ namespace qv {
 Game::Game(GameOptions options, Audio& audioOut)
     : room(art::sprites()), rng(options.seed), audio(audioOut), options_(std::move(options)) {
     input.setWindowSize(options_.windowWidth, options_.windowHeight);
-    view = initialViewSize(input.windowWidth(), input.windowHeight());
     enterScene(Scene::Start);
     applyPendingScene();
 }
@@ -31,6 +30,8 @@ void Game::enterScene(Scene s) {
     room.clear();
     tiles = TileLayers{};
     draws.clear();
+    // Every scene starts with the view size of a new window, whatever the last game zoomed to.
+    view = initialViewSize(input.windowWidth(), input.windowHeight());
     scene_ = s;
     buildScene(*this, s);
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "app/dump.h"
 #include "platform/json.h"
 #include "support/harness.h"
 
@@ -29,12 +30,19 @@ TEST(Headless, NewGameDumpShowsEveryNewGameValue) {
     EXPECT_EQ(s["step"], 10);
     const Json& g = s["globals"];
     const std::pair<const char*, double> expected[] = {
-        {"money", 3000000}, {"days", 0},       {"daytime", 0},    {"daysetting", 0}, {"sound", 1},
-        {"on", 1},          {"tutorial", 1},   {"helpy", 1},      {"gasoline", 10},  {"diesel", -1},
-        {"biofuel", -1},    {"eco", -1},       {"hydro", -1},     {"stationlistnumber", 0},
-        {"roadbuild", 0},   {"settings", 0},   {"clicked", 0},    {"empty6", 0},     {"achi10", 0},
-        {"scrolling", 0},   {"debugger1", 0},  {"passangers", 0}, {"savedinstances", 0}};
+        {"money", 3000000}, {"sound", 1}, {"on", 1},       {"tutorial", 1}, {"helpy", 1}, {"gasoline", 10},
+        {"diesel", -1},     {"biofuel", -1}, {"eco", -1}, {"hydro", -1}};
     for (const auto& [name, value] : expected) EXPECT_EQ(g[name].get<double>(), value) << name;
+    const char* zero[] = {"days", "daytime", "daysetting", "stationlistnumber", "stationcounter",
+                          "savedinstances", "passangers", "roadbuild", "demolish", "repair", "newstation",
+                          "newlamp", "settings", "newgame", "clicked", "stationclicked", "selected", "editable",
+                          "stopcount", "xxx", "yyy", "empty1", "empty2", "empty3", "empty4", "empty5", "empty6",
+                          "scrolling", "tiletoadd", "info", "achi1", "achi2", "achi3", "achi4", "achi5", "achi6",
+                          "achi7", "achi8", "achi9", "achi10", "showing", "debugger1", "debugger2"};
+    for (const char* name : zero) {
+        ASSERT_TRUE(g.contains(name)) << name;
+        EXPECT_EQ(g[name].get<double>(), 0) << name;
+    }
 
     EXPECT_EQ(s["view"]["x"], 2924);
     EXPECT_EQ(s["view"]["y"], 1561);
@@ -55,7 +63,9 @@ TEST(Headless, NewGameDumpShowsEveryNewGameValue) {
         classes.insert(inst["class"].get<std::string>());
         EXPECT_EQ(inst["timers"].size(), 12u);
     }
-    for (const char* c : {"GameState", "WorldGrid", "SaveLoad"}) EXPECT_EQ(classes.count(c), 1u) << c;
+    for (const char* c : {"GameState", "WorldGrid", "SaveLoad", "Background", "Effects", "Camera", "CrackSpawner",
+                          "MainMenu"})
+        EXPECT_EQ(classes.count(c), 1u) << c;
     EXPECT_EQ(classes.count("RoomSwitch"), 0u) << "the first scene passes on at once";
 }
 
@@ -79,6 +89,38 @@ TEST(Headless, RefusesABadScriptWithItsLineNumber) {
     std::ofstream(script) << "step 1\nfly 3\n";
     EXPECT_NE(runProgram("--headless --script " + script.string() + " 2>/dev/null"), 0);
     EXPECT_NE(runProgram("--headless --script " + (dir.path() / "missing.txt").string() + " 2>/dev/null"), 0);
+}
+
+TEST(Headless, AMissingSaveFolderIsMadeAndAFileInItsPlaceIsRefused) {
+    test::TempDir dir;
+    const auto script = dir.path() / "s.txt";
+    std::ofstream(script) << "step 1\n";
+    const auto fresh = dir.path() / "not" / "yet";
+    EXPECT_EQ(runProgram("--headless --save-dir " + fresh.string() + " --script " + script.string()), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(fresh));
+    EXPECT_NE(runProgram("--headless --save-dir " + script.string() + " --script " + script.string() + " 2>/dev/null"),
+              0);
+}
+
+TEST(Headless, CommandsAfterTheGameEndsAreSkipped) {
+    test::TempDir dir;
+    const auto script = dir.path() / "s.txt";
+    const auto after = dir.path() / "after.json";
+    std::ofstream(script) << "step 1\nkey 8\nstep 200\ndump " << after.string() << "\n";
+    EXPECT_EQ(runProgram("--headless --save-dir " + dir.path().string() + " --script " + script.string() +
+                         " 2>/dev/null"),
+              0);
+    EXPECT_FALSE(std::filesystem::exists(after));
+}
+
+TEST(Headless, DumpIsValidJsonWithNoValuesAndStrayBytes) {
+    test::Harness h;
+    h.step(1);
+    h.g().debugger1 = kNoValue;
+    h.game().draws.text(Layer::Screen, {.text = "caf\xe9"});
+    const Json s = Json::parse(dumpText(h.game()));
+    EXPECT_TRUE(s["globals"]["debugger1"].is_null());
+    EXPECT_EQ(s["draws"].back()["text"], "caf\xef\xbf\xbd");
 }
 
 TEST(Headless, BackKeyEndsTheProgramNinetyStepsLater) {

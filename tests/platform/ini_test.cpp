@@ -16,6 +16,10 @@ TEST(Ini, WrittenValuesReadBack) {
     out.writeNumber("Save", "alpha", 0.05);
     out.writeNumber("Save", "debt", -1);
     out.writeText("instance_0", "object", "TownLabel");
+    // A whole grid as one value: far longer than a line buffer of a few hundred bytes, with ';' inside.
+    std::string grid;
+    for (int k = 0; k < 48 * 49; ++k) grid += "-4;1010 ";
+    out.writeText("Save", "0", grid);
     ASSERT_TRUE(out.save(dir.path() / "Save.ini"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "Save.ini.tmp"));
 
@@ -25,6 +29,7 @@ TEST(Ini, WrittenValuesReadBack) {
     EXPECT_EQ(in->readNumber("Save", "alpha", 0), 0.05);
     EXPECT_EQ(in->readNumber("Save", "debt", 0), -1);
     EXPECT_EQ(in->readText("instance_0", "object", ""), "TownLabel");
+    EXPECT_EQ(in->readText("Save", "0", ""), grid.substr(0, grid.size() - 1)) << "only the end's blank is trimmed";
     EXPECT_TRUE(in->hasSection("instance_0"));
     EXPECT_FALSE(in->hasSection("instance_1"));
     EXPECT_EQ(formatNumber(3000000), "3000000");
@@ -33,11 +38,12 @@ TEST(Ini, WrittenValuesReadBack) {
 TEST(Ini, MissingFilesKeysAndDamagedNumbersFallBack) {
     test::TempDir dir;
     EXPECT_FALSE(IniFile::load(dir.path() / "nothing.ini"));
-    std::ofstream(dir.path() / "bad.ini") << "[Save]\nmoney=lots\ndays=nan\nthis line is damaged\nsound=1\n";
+    std::ofstream(dir.path() / "bad.ini") << "[Save]\nmoney=lots\ndays=nan\nhydro=12abc\nthis line is damaged\nsound=1\n";
     const auto in = IniFile::load(dir.path() / "bad.ini");
     ASSERT_TRUE(in);
     EXPECT_EQ(in->readNumber("Save", "money", 7), 7);
     EXPECT_EQ(in->readNumber("Save", "days", 7), 7);
+    EXPECT_EQ(in->readNumber("Save", "hydro", 7), 7) << "a number followed by garbage is no number";
     EXPECT_EQ(in->readNumber("Save", "missing", 7), 7);
     EXPECT_EQ(in->readNumber("Save", "sound", 0), 1) << "a damaged line does not lose the lines after it";
 }

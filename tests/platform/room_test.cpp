@@ -80,6 +80,34 @@ TEST_F(RoomTest, ZeroOrMinusOneCancels) {
     }
 }
 
+TEST_F(RoomTest, OddTimerValuesFireOnTheStepAfterTheirFractionOrNever) {
+    struct Case {
+        double value;
+        int firesAt;  // -1: never
+    };
+    for (const Case c : {Case{2.5, 3}, Case{0.5, 1}, Case{-0.5, -1}, Case{-7, -1}}) {
+        Probe& p = probe();
+        p.setTimer(4, c.value);
+        EXPECT_EQ(stepOf("p:timer4", 5), c.firesAt) << c.value;
+        if (c.firesAt < 0) {
+            EXPECT_EQ(p.timer(4), c.value) << "a cancelled timer still reads as written";
+        }
+        h.game().room.remove(p);
+        h.step();
+    }
+}
+
+TEST_F(RoomTest, AnInstanceRemovedInItsOwnTimerDoesNothingMore) {
+    Probe& p = probe();
+    p.onTimerHook = [this](Probe& self, int) { h.game().room.remove(self); };
+    p.setTimer(0, 1);
+    p.setTimer(1, 1);
+    log.clear();
+    h.step();
+    EXPECT_EQ(log, std::vector<std::string>{"p:timer0"});
+    EXPECT_EQ(h.game().room.count<Probe>(), 0);
+}
+
 TEST_F(RoomTest, TimerSetByAHandlerWaitsForTheNextStep) {
     Probe& p = probe();
     // Timer 0 arms timer 5 for one step and re-arms itself: neither may fire again in this step.
@@ -141,14 +169,15 @@ TEST_F(RoomTest, CreationAndRemovalNeverDisturbALoop) {
         h.game().room.remove(b);  // b takes part in nothing more this step
         if (!spawned) {
             spawned = true;
-            probe("c");  // c joins the later phases of this step
+            probe("c");  // c joins the later phases of this step, not the one that made it
         }
     };
     log.clear();
     h.step();
     EXPECT_EQ(countOf("b:step"), 0);
     EXPECT_EQ(countOf("b:world"), 0);
-    EXPECT_EQ(countOf("c:step"), 1);
+    EXPECT_EQ(countOf("c:step"), 0);
+    EXPECT_EQ(countOf("c:path"), 1);
     EXPECT_EQ(countOf("c:world"), 1);
     EXPECT_EQ(h.game().room.count<Probe>(), 2);
 }

@@ -125,6 +125,29 @@ TEST_F(CameraTest, PinchStaysBetweenTheStartViewAndTheScreenSize) {
     pinchTo(900);
 }
 
+// Fingers that land on one spot start a pinch with no distance; the next pinch must still zoom.
+TEST_F(CameraTest, PinchThatBeganWithTheFingersTogetherLeavesTheNextOneWorking) {
+    view() = {2000, 1000, 2048, 1536};
+    camera->initial_w = 2048;
+    camera->initial_h = 1536;
+    const auto pinch = [&](double startX, double endX) {
+        h.pointerAtScreen({312, 384}, 0);
+        h.pointerAtScreen({startX, 384}, 1);
+        h.press(Button::Left, 0);
+        h.press(Button::Left, 1);
+        h.pointerAtScreen({endX, 384}, 1);
+        h.step();
+        h.release(Button::Left, 1);
+        h.release(Button::Left, 0);
+    };
+    pinch(312, 712);
+    EXPECT_DOUBLE_EQ(view().w, 1024);
+    EXPECT_GT(camera->view_scale, 0);
+    pinch(712, 512);  // fingers closer: the view grows again
+    EXPECT_GT(view().w, 1024);
+    EXPECT_LE(view().w, 2048);
+}
+
 TEST_F(CameraTest, HeldPointerInTheDeadCornerDoesNotDrag) {
     const double y0 = view().y;
     h.pointerAtScreen({954, 700});

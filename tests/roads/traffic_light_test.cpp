@@ -47,12 +47,14 @@ TEST_F(TrafficLightTest, PlacingPlaysTheLightSoundOnlyOnJunctions) {
     EXPECT_EQ(h.audio().last(), art::sd_tl);
 }
 
-// However far apart the two were placed, and so whatever zones they present, one light is left.
+// However far apart the two were placed, and so whatever zone the first presents (new, phase 2, phase 1,
+// off), the newcomer's zone meets it and one light is left.
 TEST_F(TrafficLightTest, ASecondLightOnTheCellLeavesOne) {
     layTee();
-    for (const int gap : {0, 20, 700}) {
+    for (const int gap : {0, 20, 700, -1}) {
+        if (gap < 0) h.g().on = 0;
         placeLight(kMid);
-        h.step(gap);
+        h.step(gap < 0 ? 1 : gap);
         placeLight(kMid);
         h.step();
         EXPECT_EQ(lights(), 1) << gap;

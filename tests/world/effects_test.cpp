@@ -61,6 +61,48 @@ TEST(ParticleTest, CoinsRiseThenGravityPullsThemDownWithinTheirLife) {
     EXPECT_EQ(system.count(), 0);
 }
 
+struct SmokeLook {
+    ParticleTypeId type;
+    int shortest, longest;               // life in steps
+    Colour startTint, middleTint;
+    double startAlpha, middleAlpha;
+};
+class SmokeLookTest : public ::testing::TestWithParam<SmokeLook> {};
+
+// Both smokes start black; A turns grey and fades out, B fades in and out.
+TEST_P(SmokeLookTest, LifeTintAndOpacityFollowTheType) {
+    const SmokeLook& c = GetParam();
+    auto types = defaultParticleTypes();
+    Rng rng{5};
+    ParticleSystem system{0};
+    int shortest = 1000, longest = 0;
+    for (int n = 0; n < 400; ++n) system.emit(types, c.type, {0, 0}, rng);
+    for (const Particle& p : system.particles()) {
+        shortest = std::min(shortest, p.life);
+        longest = std::max(longest, p.life);
+    }
+    EXPECT_EQ(shortest, c.shortest);
+    EXPECT_EQ(longest, c.longest);
+
+    types[c.type].life = {10, 10};
+    ParticleSystem one{0};
+    one.emit(types, c.type, {0, 0}, rng);
+    const auto look = [&] {
+        DrawList frame;
+        one.draw(types, View{-50, -50, 100, 100}, art::sprites(), frame);
+        return frame.commands().at(0);
+    };
+    EXPECT_EQ(look().colour, c.startTint);
+    EXPECT_DOUBLE_EQ(look().alpha, c.startAlpha);
+    for (int s = 0; s < 5; ++s) one.step(types, rng);
+    EXPECT_EQ(look().colour, c.middleTint);
+    EXPECT_DOUBLE_EQ(look().alpha, c.middleAlpha);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, SmokeLookTest,
+                         ::testing::Values(SmokeLook{particle::my_smoke_power_plant, 5, 20, kBlack, {64, 64, 64}, 0.5, 0.2},
+                                           SmokeLook{particle::my_smoke_power_plant_2, 10, 50, kBlack, kBlack, 0, 0.5}));
+
 TEST_F(EffectsTest, CoinBurstGoesAboveTheMapWithAnimatedFrames) {
     coinBurst(h.game(), 3300, 1800, 20);  // inside the home view
     EXPECT_EQ(effects->above.count(), 20);

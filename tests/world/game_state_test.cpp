@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "roads/camera.h"
 #include "stations/registry.h"
 #include "support/harness.h"
 #include "world/game.h"
@@ -44,6 +45,18 @@ TEST(GameStateTest, FirstFreeRowOfTheRegistry) {
     game.g.stationlistnumber = 12;
     h.step(1);
     EXPECT_EQ(game.g.stationlistnumber, 12);
+}
+
+TEST(GameStateTest, ANewGameStartsWithTheViewOfANewWindow) {
+    Harness h{7};
+    h.step(2);
+    for (int k = 0; k < 8; ++k) h.wheel(false);
+    ASSERT_GT(h.game().view.w, 4000);
+    h.game().goToScene(Scene::Start);
+    h.step(1);
+    EXPECT_EQ(h.game().view.w, 1024);
+    EXPECT_EQ(h.game().view.h, 768);
+    EXPECT_EQ(h.game().room.first<Camera>()->initial_w, 1024) << "the pinch bound follows the new view";
 }
 
 }  // namespace

@@ -128,6 +128,20 @@ TEST_F(GeneratedMap, OneLabelPerPickAndTheLastNameOfEachSite) {
     }
 }
 
+TEST_F(EmptyBoard, LabelShowsItsNameByDayAndItsNightFrameByNight) {
+    TownLabel& label = game().room.create<TownLabel>(game(), 1000, 500, 7);
+    const auto shown = [&] {
+        DrawList frame;
+        label.drawWorld(game(), frame);
+        return frame.commands().at(0);
+    };
+    EXPECT_EQ(shown().frame, 7);
+    EXPECT_DOUBLE_EQ(shown().x, 1010);
+    EXPECT_DOUBLE_EQ(shown().y, 500);
+    game().g.daytime = 1;
+    EXPECT_EQ(shown().frame, 47);
+}
+
 TEST_F(GeneratedMap, SceneryOnlyOnFreeLandAndLaidOnce) {
     int scenery = 0;
     int sceneryTiles = 0;
@@ -164,6 +178,30 @@ TEST(MapGenerationTest, NothingBeforeStepThirty) {
     h.step(1);
     EXPECT_EQ(h.game().dshouse.read(23, 26), 9999);
     EXPECT_GT(h.game().room.count<TownLabel>(), 0);
+}
+
+TEST(MapGenerationTest, SitesTakenByAnythingCountAsRepeats) {
+    Harness h{7};
+    h.step(29);
+    for (const Cell site : kTownSites) h.game().dshouse.write(site.i, site.j, 1);
+    h.step(1);
+    EXPECT_EQ(h.game().room.count<TownLabel>(), 16);
+    EXPECT_EQ(countCells(h.game().dshouse, [](double v) { return v >= 5000 && v <= 5009; }), 0);
+}
+
+TEST(MapGenerationTest, MapMadeAtNightLaysNightImages) {
+    Harness h{7};
+    h.step(29);
+    h.g().daytime = 1;
+    h.step(1);
+    int sceneryTiles = 0;
+    for (const Tile& t : h.game().tiles.tiles()) {
+        const bool day = t.sprite == art::spr_scenery_940 || t.sprite == art::spr_scenery_990 ||
+                         t.sprite == art::spr_towncentre || t.sprite == art::spr_road_02;
+        EXPECT_FALSE(day) << t.x << "," << t.y;
+        sceneryTiles += t.sprite == art::spr_scenery_940_night || t.sprite == art::spr_scenery_990_night;
+    }
+    EXPECT_EQ(sceneryTiles, countCells(h.game().dshouse, isScenery));
 }
 
 TEST(MapGenerationTest, SavedHouseGridMeansNoNewMap) {

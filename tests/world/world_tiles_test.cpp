@@ -149,6 +149,13 @@ TEST_F(TileTest, BackdropCoversTheViewAndFollowsTheDaytime) {
     };
     game().view = {0, 0, kWorldWidth, kWorldHeight};
     EXPECT_EQ(backdrops(art::background_01), 56);
+    {
+        DrawList frame;
+        background->drawWorld(game(), frame);
+        const auto& copies = frame.commands();
+        // Copy (7, 6), the last one, covers the board's bottom corner.
+        EXPECT_TRUE(std::any_of(copies.begin(), copies.end(), [](const DrawCommand& c) { return c.x == 3225 && c.y == 3109; }));
+    }
     game().g.daytime = 1;
     EXPECT_EQ(backdrops(art::background_01), 0);
     EXPECT_EQ(backdrops(art::background_02), 56);

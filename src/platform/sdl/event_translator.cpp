@@ -32,7 +32,8 @@ std::optional<int> gameKeyCode(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return key::Digit0 + (key - SDLK_0);
     switch (key) {
-        case SDLK_BACKSPACE: return key::Back;
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK: return key::Back;  // a phone's back button quits like Backspace
         case SDLK_PAGEDOWN: return key::PageDown;
         case SDLK_F9: return key::F9;
         case SDLK_F10: return key::F10;
