@@ -280,15 +280,17 @@ inline constexpr std::array<SpriteMeta, kSpriteCount> kSprites{{
     // A traffic light's stop zones, in grid space around its cell's centre (the cell spans -37.5..37.5). Buses
     // drive on the lines x = -0.5 and y = -0.5 (the path point) and keep right: a bus's box lies wholly on the
     // right-hand side of its line (+y of it heading +x, -x of it heading +y), within 27 of it, which is also what
-    // lets two buses pass head-on. A bus stops when its box, moved ahead by its look-ahead, meets a zone. One box
-    // cannot hold both entries of an axis without covering the centre the crossing axis drives through, so each
-    // phase holds the one entry lane of its axis that its zone can reach without touching any other lane:
+    // lets two buses pass head-on. A bus stops when its box, moved ahead by its look-ahead, meets a zone. A box
+    // that meets buses waiting at both ends of an axis spans every point between them, and each bus of the
+    // crossing axis sweeps that stretch, so it would hold both axes; each phase therefore holds the one entry
+    // lane of its axis that its zone can reach without touching any other lane (a T without that arm is held
+    // in one phase only):
     //  01, phase 2: the +y entry; a strip 9.5 deep inside the -y edge, over the half x < -0.5;
     //  02, phase 1: the +x entry; a strip 9.5 deep inside the -x edge, over the half y > -0.5;
     //  03, off:     the +x +y corner, which no bus box reaches.
     // Every zone stays inside its own cell, so lights on neighbouring junctions never meet, and every zone
     // meets the tools' cell box (the cell marker at 39, 39 from the cell's corner), so the demolish tool finds
-    // a light in any state.
+    // a light in any state, and a new light's cell-marker zone, so a second light on a cell removes the first.
     {"spr_traffic_stop_01", 1, 1, 1, 0, 0, {-37.5, -37.5, -0.5, -28}},
     {"spr_traffic_stop_02", 1, 1, 1, 0, 0, {-37.5, -0.5, -28, 37.5}},
     {"spr_traffic_stop_03", 1, 1, 1, 0, 0, {29, 29, 37, 37}},

@@ -45,6 +45,7 @@ TEST_F(MenuTest, EachButtonSwitchesToItsToolWithOneRelease) {
         {kDemolishButton, &Globals::demolish, [](Room& r) { return r.count<DemolishTool>(); }},
         {kRepairButton, &Globals::repair, [](Room& r) { return r.count<RepairTool>(); }},
     }};
+    h.g().clicked = 1;  // an open panel's latch: the side buttons do not look at it
     clickButton(kSettingsButton);
     for (const Case& c : cases) {
         clickButton(c.button);

@@ -32,14 +32,18 @@ TEST_F(DemolishTest, HouseAndSceneryBecomeFreeLandInOneRelease) {
     }
 }
 
+// Nothing is cleared and nothing is heard, yet the road layer is laid again (it shows a road written behind
+// its back).
 TEST_F(DemolishTest, TownCentresReservedCellsAndStationsStay) {
     clickButton(kDemolishButton);
+    h.game().dsroad.write(10, 10, 7);
     for (const double code : {5000.0, 9999.0, 11000.0, 14101.0, -4.0}) {
         setHouse(kMid, code);
         const int before = h.audio().plays();
         demolish(kMid);
         EXPECT_EQ(house(kMid), code);
         EXPECT_EQ(h.audio().plays(), before) << code;
+        EXPECT_EQ(roadTiles(), 1) << code;
     }
 }
 

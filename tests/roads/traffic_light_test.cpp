@@ -61,11 +61,24 @@ TEST_F(TrafficLightTest, ASecondLightOnTheCellLeavesOne) {
     }
 }
 
+// A fourth arm, a lost arm or the road itself gone: the light is gone at the next step, never changing variant.
 TEST_F(TrafficLightTest, AChangedJunctionRemovesItsLight) {
-    teeLight();
-    layRoad({kDown});  // 15 becomes a crossing
-    EXPECT_EQ(road(kMid), 16);
-    EXPECT_EQ(lights(), 0);
+    struct Case {
+        Cell cell;
+        bool lay;  // with the road tool: left release lays, right release removes
+        double roadAfter;
+    };
+    layTee();
+    for (const Case c : {Case{kDown, true, 16}, Case{kRight, false, 13}, Case{kMid, false, 0}}) {
+        placeLight(kMid);
+        ASSERT_EQ(lights(), 1);
+        clickButton(kRoadButton);
+        c.lay ? h.leftClickCell(c.cell) : h.rightClickCell(c.cell);
+        EXPECT_EQ(road(kMid), c.roadAfter);
+        EXPECT_EQ(lights(), 0) << c.roadAfter;
+        c.lay ? h.rightClickCell(c.cell) : h.leftClickCell(c.cell);  // the T again for the next case
+        ASSERT_EQ(road(kMid), 15);
+    }
 }
 
 TEST_F(TrafficLightTest, FollowsTheTimeline) {
