@@ -2,7 +2,8 @@
 
 namespace qv {
 
-Session::Session(GameOptions options) : game_(std::make_unique<Game>(std::move(options), audio_)) {}
+Session::Session(GameOptions options, Audio* audio)
+    : game_(std::make_unique<Game>(std::move(options), audio ? *audio : audio_)) {}
 
 void Session::step(int n) {
     for (int k = 0; k < n && !game_->ended(); ++k) game_->step();

@@ -11,7 +11,8 @@ namespace qv {
 
 class Session {
 public:
-    explicit Session(GameOptions options);
+    // Plays into `audio` when given, otherwise silently.
+    explicit Session(GameOptions options, Audio* audio = nullptr);
 
     // Input commands take effect in the next step; step runs steps; dump and shot are the caller's.
     void apply(const ScriptCommand& c);

@@ -1,6 +1,8 @@
 // Small value types shared by the runtime: points and axis-aligned boxes.
 #pragma once
 
+#include <cmath>
+
 namespace qv {
 
 struct Point {
@@ -12,6 +14,14 @@ struct Point {
 struct Size {
     int w = 0;
     int h = 0;
+};
+
+// A round area, such as a control of the screen layer; a point on the rim counts as inside.
+struct Circle {
+    Point centre;
+    double radius = 0;
+
+    bool contains(Point p) const { return std::hypot(p.x - centre.x, p.y - centre.y) <= radius; }
 };
 
 // An axis-aligned box; right and bottom are exclusive edges.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/side_buttons.h"
 #include "world/game.h"
 
 namespace qv {
@@ -11,7 +10,7 @@ namespace qv {
 namespace {
 // The corner holding the lower-right buttons of the route editor and the bus and garage panels:
 // a drag held there does not move the view.
-constexpr ScreenCircle kDragDeadZone{{954, 700}, 190};
+constexpr Circle kDragDeadZone{{954, 700}, 190};
 constexpr double kEdgeBand = 20;
 constexpr double kTopEdgeBand = 10;
 constexpr double kWheelStep = 0.2;

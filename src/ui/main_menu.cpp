@@ -35,7 +35,7 @@ void removeTool(Game& game) {
 }
 
 struct ToolButton {
-    ScreenCircle circle;
+    Circle circle;
     double Globals::*flag;
     int offFrame;  // of spr_sidebutton_01; the next frame shows the tool on
     int helpCard;  // frame of spr_infos

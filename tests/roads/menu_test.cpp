@@ -34,7 +34,7 @@ protected:
 
 TEST_F(MenuTest, EachButtonSwitchesToItsToolWithOneRelease) {
     struct Case {
-        ScreenCircle button;
+        Circle button;
         double Globals::*flag;
         int (*count)(Room&);
     };

@@ -23,7 +23,7 @@ protected:
         clearRoadLayer(game);
     }
 
-    void clickButton(const ScreenCircle& button) { h.leftClickScreen(button.centre); }
+    void clickButton(const Circle& button) { h.leftClickScreen(button.centre); }
     int roadTiles() { return static_cast<int>(h.game().tiles.tilesAt(kRoadTileDepth).size()); }
 
     Harness h{7};

@@ -131,7 +131,7 @@ TEST_F(RepairTest, ManualPlacerSkipsCrossingsAndBareLand) {
 }
 
 TEST_F(RepairTest, ToolsFollowThePointerWithTheCellMarker) {
-    for (const ScreenCircle& button : std::array{kDemolishButton, kRepairButton, kTrafficLightButton}) {
+    for (const Circle& button : std::array{kDemolishButton, kRepairButton, kTrafficLightButton}) {
         clickButton(button);
         h.pointerAtWorld({cellCentre(kMid).x + 40, cellCentre(kMid).y - 5});
         h.step();

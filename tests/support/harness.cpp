@@ -37,6 +37,7 @@ static GameOptions optionsFor(std::uint64_t seed, const std::filesystem::path& d
 }
 
 Harness::Harness(std::uint64_t seed) : session_(optionsFor(seed, dir_.path())) {}
+Harness::Harness(std::uint64_t seed, Audio& audio) : session_(optionsFor(seed, dir_.path()), &audio) {}
 
 static const std::filesystem::path& writeFiles(const TempDir& dir,
                                               const std::vector<std::pair<std::string, std::string>>& files) {

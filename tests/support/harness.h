@@ -25,6 +25,8 @@ private:
 class Harness {
 public:
     explicit Harness(std::uint64_t seed = 7);
+    // A game that plays its sounds into the given audio.
+    Harness(std::uint64_t seed, Audio& audio);
     // A game whose save folder already holds the given files (name -> content).
     Harness(std::uint64_t seed, const std::vector<std::pair<std::string, std::string>>& saveFiles);
 
