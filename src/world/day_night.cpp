@@ -63,6 +63,13 @@ void dawnFade(Game& game, GameState& s) {
     }
 }
 
+// A fixed day setting relays its one look and counts a day every 10800 steps.
+void fixedModeTick(Game& game, GameState& s, double daytime, int timer) {
+    relayMap(game, daytime);
+    game.g.days += 1;
+    s.setTimer(timer, kFixedModeDay);
+}
+
 }  // namespace
 
 void runDayNightTimer(Game& game, GameState& s, int timer) {
@@ -94,15 +101,11 @@ void runDayNightTimer(Game& game, GameState& s, int timer) {
             break;
         case AlwaysDayTick:
             if (game.g.daytime == 0 && game.g.daysetting == 1) s.alpha = 0;
-            relayMap(game, 0);
-            game.g.days += 1;
-            s.setTimer(AlwaysDayTick, kFixedModeDay);
+            fixedModeTick(game, s, 0, AlwaysDayTick);
             break;
         case AlwaysNightTick:
             s.alpha = 0;
-            relayMap(game, 1);
-            game.g.days += 1;
-            s.setTimer(AlwaysNightTick, kFixedModeDay);
+            fixedModeTick(game, s, 1, AlwaysNightTick);
             break;
         default: break;
     }
