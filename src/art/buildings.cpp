@@ -61,11 +61,7 @@ void postLamp(cairo_t* cr, const Iso& iso, double u, double v, double height, bo
     cairo_stroke(cr);
     if (night) {
         lampGlow(cr, g.x, g.y - height - 1.5, 9, 0.8);
-        cairo_save(cr);
-        cairo_translate(cr, g.x, g.y);
-        cairo_scale(cr, 1.0, 0.5);
-        lampGlow(cr, 0, 0, 18, 0.35);
-        cairo_restore(cr);
+        groundGlow(cr, g.x, g.y, 18, 0.35);
     }
 }
 

@@ -108,14 +108,10 @@ void wallText(cairo_t* cr, Vec at, Face face, const char* text, double size, dou
     cairo_restore(cr);
 }
 
-// A pool of light on the ground around (u, v), squashed as the ground is.
-void groundGlow(cairo_t* cr, const Iso& iso, double u, double v, double radius, double strength) {
+// A pool of light on the ground around the block point (u, v).
+void glowAt(cairo_t* cr, const Iso& iso, double u, double v, double radius, double strength) {
     const Vec c = iso.at(u, v);
-    cairo_save(cr);
-    cairo_translate(cr, c.x, c.y);
-    cairo_scale(cr, 1.0, 0.5);
-    lampGlow(cr, 0, 0, radius, strength);
-    cairo_restore(cr);
+    groundGlow(cr, c.x, c.y, radius, strength);
 }
 
 // A rectangle painted on the ground as an outline.
@@ -168,12 +164,12 @@ void garageGround(cairo_t* cr, bool night) {
     line(cr, iso.at(0.95, 2.02), iso.at(0.95, 2.88), yellow, 1.4);
     bush(cr, iso, 2.85, 2.85, 4.5, hex(0x3e7d36), night);
     if (night) {
-        groundGlow(cr, iso, 1.25, 1.5, 70, 0.45);  // from the open door
-        groundGlow(cr, iso, kGarageLamps[1].u, kGarageLamps[1].v, 34, 0.4);
-        groundGlow(cr, iso, kGarageLamps[0].u, kGarageLamps[0].v, 30, 0.35);
+        glowAt(cr, iso, 1.25, 1.5, 70, 0.45);  // from the open door
+        glowAt(cr, iso, kGarageLamps[1].u, kGarageLamps[1].v, 34, 0.4);
+        glowAt(cr, iso, kGarageLamps[0].u, kGarageLamps[0].v, 30, 0.35);
         for (int k = 0; k < kHallBays; ++k) {
             const Block b = hallBay(k);
-            groundGlow(cr, iso, kHall.u1 + 0.12, (b.v0 + b.v1) / 2, 26, 0.35);
+            glowAt(cr, iso, kHall.u1 + 0.12, (b.v0 + b.v1) / 2, 26, 0.35);
         }
     }
 }
@@ -286,11 +282,7 @@ void fuelGround(cairo_t* cr, bool night) {
     // The lids of the tanks under the forecourt.
     for (const double v : {0.3, 0.62}) {
         const Vec c = iso.at(0.5, v);
-        cairo_save(cr);
-        cairo_translate(cr, c.x, c.y);
-        cairo_scale(cr, 1.0, 0.5);
-        cairo_arc(cr, 0, 0, 7, 0, 2 * M_PI);
-        cairo_restore(cr);
+        groundEllipse(cr, c.x, c.y, 7);
         fillOutlined(cr, lit(hex(0x8b9098), night), 0.8);
     }
     const Rgb yellow = lit(kTrim, night);
@@ -298,9 +290,9 @@ void fuelGround(cairo_t* cr, bool night) {
     bush(cr, iso, 0.2, 0.2, 5, hex(0x3e7d36), night);
     bush(cr, iso, 0.15, 0.85, 4.5, palette::foliage, night);
     if (night) {
-        groundGlow(cr, iso, 1.5, 1.55, 120, 0.45);  // under the canopy
-        groundGlow(cr, iso, 2.1, 0.95, 50, 0.4);   // from the shop windows
-        groundGlow(cr, iso, kFuelLamp.u, kFuelLamp.v, 30, 0.35);
+        glowAt(cr, iso, 1.5, 1.55, 120, 0.45);  // under the canopy
+        glowAt(cr, iso, 2.1, 0.95, 50, 0.4);   // from the shop windows
+        glowAt(cr, iso, kFuelLamp.u, kFuelLamp.v, 30, 0.35);
     }
 }
 

@@ -84,11 +84,7 @@ void grassCell(cairo_t* cr, int i, int j, bool night) {
 
 void conifer(cairo_t* cr, const Iso& iso, double u, double v, double size, bool night) {
     const Vec b = iso.at(u, v);
-    cairo_save(cr);
-    cairo_translate(cr, b.x + size * 0.5, b.y + 1);
-    cairo_scale(cr, 1.0, 0.45);
-    cairo_arc(cr, 0, 0, size * 0.8, 0, 2 * M_PI);
-    cairo_restore(cr);
+    groundEllipse(cr, b.x + size * 0.5, b.y + 1, size * 0.8, 0.45);
     setColour(cr, palette::ink, 0.22);
     cairo_fill(cr);
     cairo_rectangle(cr, b.x - 1.2, b.y - 4, 2.4, 4);
@@ -103,15 +99,6 @@ void conifer(cairo_t* cr, const Iso& iso, double u, double v, double size, bool 
         setColour(cr, scaled(green, 1.25), 0.7);
         cairo_fill(cr);
     }
-}
-
-// An isometric ellipse (a circle on the ground) around (x, y).
-void groundEllipse(cairo_t* cr, double x, double y, double rx) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, 1.0, 0.5);
-    cairo_arc(cr, 0, 0, rx, 0, 2 * M_PI);
-    cairo_restore(cr);
 }
 
 // A faceted boulder standing on (x, y), w half its width and h its height: the facet facing the light is

@@ -281,27 +281,13 @@ void paintTownCentre(cairo_t* cr, bool night) {
     const Block tower{-0.1, 0.02, -0.3, -0.18, 26, 52};
     isoBox(cr, kCell, tower, stoneWall, stoneWall);
     const Vec clock = kCell.at(-0.04, tower.v1, 44);
-    cairo_arc(cr, clock.x, clock.y, 3.6, 0, 2 * M_PI);
-    setColour(cr, night ? palette::lamp : hex(0xffffff));
-    cairo_fill_preserve(cr);
-    setColour(cr, palette::ink);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
-    cairo_move_to(cr, clock.x, clock.y - 2.6);
-    cairo_line_to(cr, clock.x, clock.y);
-    cairo_line_to(cr, clock.x + 1.8, clock.y + 0.6);
-    cairo_stroke(cr);
-    if (night) lampGlow(cr, clock.x, clock.y, 9, 0.6);
+    clockFace(cr, clock, 3.6, night);
     hipRoof(cr, kCell, tower, 14, hex(0x3f6f8f), night);
 
     // The fountain.
     const Vec f = kCell.at(0.14, 0.2);
     for (const double r : {22.0, 17.0}) {
-        cairo_save(cr);
-        cairo_translate(cr, f.x, f.y - (r > 20 ? 0 : 3));
-        cairo_scale(cr, 1.0, 0.5);
-        cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-        cairo_restore(cr);
+        groundEllipse(cr, f.x, f.y - (r > 20 ? 0 : 3), r);
         if (r > 20) fillOutlined(cr, lit(hex(0xc9c2b2), night));
         else {
             setColour(cr, lit(palette::water, night));

@@ -112,11 +112,7 @@ void streetLamp(cairo_t* cr, const cairo_matrix_t& device, bool night) {
     cairo_set_matrix(cr, &device);
     cairo_device_to_user(cr, &x, &y);
     if (night) {
-        cairo_save(cr);
-        cairo_translate(cr, x + 6, y + 9);
-        cairo_scale(cr, 1.0, 0.5);
-        lampGlow(cr, 0, 0, 34, 0.45);
-        cairo_restore(cr);
+        groundGlow(cr, x + 6, y + 9, 34, 0.45);
     }
     cairo_move_to(cr, x, y);
     cairo_line_to(cr, x, y - 10);

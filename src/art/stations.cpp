@@ -60,11 +60,7 @@ void canopy(const Site& s, cairo_t* cr, double a0, double a1, double c0, double 
     }
     if (s.night) {
         const Vec g = s.at((a0 + a1) / 2, (c0 + c1) / 2, 2);
-        cairo_save(cr);
-        cairo_translate(cr, g.x, g.y);
-        cairo_scale(cr, 1.0, 0.5);
-        lampGlow(cr, 0, 0, 75 * (a1 - a0) * 0.8, 0.5);
-        cairo_restore(cr);
+        groundGlow(cr, g.x, g.y, 75 * (a1 - a0) * 0.8, 0.5);
     }
     const Block roof = s.block(a0, a1, c0, c1, z, z + 2.5);
     isoBox(cr, s.iso, roof, lit(kBrand, s.night), lit(scaled(kBrand, 1.25), s.night));
@@ -131,17 +127,7 @@ void clockTower(const Site& s, cairo_t* cr, double a, double c, double height) {
     const Block band{t.u0, t.u1, t.v0, t.v1, height - 14, height - 11};
     isoBox(cr, s.iso, band, lit(kBrand, s.night), lit(kBrand, s.night));
     const Vec clock = s.iso.at((t.u0 + t.u1) / 2, t.v1, height - 6);
-    cairo_arc(cr, clock.x, clock.y, 4, 0, 2 * M_PI);
-    setColour(cr, s.night ? palette::lamp : hex(0xffffff));
-    cairo_fill_preserve(cr);
-    setColour(cr, palette::ink);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
-    cairo_move_to(cr, clock.x, clock.y - 3);
-    cairo_line_to(cr, clock.x, clock.y);
-    cairo_line_to(cr, clock.x + 2, clock.y + 0.8);
-    cairo_stroke(cr);
-    if (s.night) lampGlow(cr, clock.x, clock.y, 10, 0.6);
+    clockFace(cr, clock, 4, s.night);
     hipRoof(cr, s.iso, t, 10, kBrand, s.night);
 }
 

@@ -209,11 +209,7 @@ void tree(cairo_t* cr, const Iso& iso, double u, double v, double size, Rgb leav
     const Vec base = iso.at(u, v);
     const Rgb l = lit(leaves, night);
     // Shadow on the ground, to the lower right.
-    cairo_save(cr);
-    cairo_translate(cr, base.x + size * 0.5, base.y + 1);
-    cairo_scale(cr, 1.0, 0.5);
-    cairo_arc(cr, 0, 0, size * 0.95, 0, 2 * M_PI);
-    cairo_restore(cr);
+    groundEllipse(cr, base.x + size * 0.5, base.y + 1, size * 0.95);
     setColour(cr, palette::ink, 0.22);
     cairo_fill(cr);
     cairo_rectangle(cr, base.x - size * 0.12, base.y - size * 1.2, size * 0.24, size * 1.2);
@@ -233,18 +229,10 @@ void tree(cairo_t* cr, const Iso& iso, double u, double v, double size, Rgb leav
 void bush(cairo_t* cr, const Iso& iso, double u, double v, double size, Rgb leaves, bool night) {
     const Vec base = iso.at(u, v);
     const Rgb l = lit(leaves, night);
-    cairo_save(cr);
-    cairo_translate(cr, base.x + size * 0.3, base.y);
-    cairo_scale(cr, 1.0, 0.5);
-    cairo_arc(cr, 0, 0, size * 1.1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    groundEllipse(cr, base.x + size * 0.3, base.y, size * 1.1);
     setColour(cr, palette::ink, 0.2);
     cairo_fill(cr);
-    cairo_save(cr);
-    cairo_translate(cr, base.x, base.y - size * 0.55);
-    cairo_scale(cr, 1.0, 0.75);
-    cairo_arc(cr, 0, 0, size, 0, 2 * M_PI);
-    cairo_restore(cr);
+    groundEllipse(cr, base.x, base.y - size * 0.55, size, 0.75);
     fillOutlined(cr, scaled(l, 0.9), 0.8);
     cairo_arc(cr, base.x - size * 0.3, base.y - size * 0.8, size * 0.35, 0, 2 * M_PI);
     setColour(cr, scaled(l, 1.2), 0.8);
@@ -284,6 +272,36 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
     cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
     cairo_close_path(cr);
+}
+
+void groundEllipse(cairo_t* cr, double x, double y, double rx, double squash) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1.0, squash);
+    cairo_arc(cr, 0, 0, rx, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
+void groundGlow(cairo_t* cr, double x, double y, double radius, double strength) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1.0, 0.5);
+    lampGlow(cr, 0, 0, radius, strength);
+    cairo_restore(cr);
+}
+
+void clockFace(cairo_t* cr, Vec c, double r, bool night) {
+    cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI);
+    setColour(cr, night ? palette::lamp : hex(0xffffff));
+    cairo_fill_preserve(cr);
+    setColour(cr, palette::ink);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    cairo_move_to(cr, c.x, c.y - r * 0.72);
+    cairo_line_to(cr, c.x, c.y);
+    cairo_line_to(cr, c.x + r * 0.5, c.y + r * 0.18);
+    cairo_stroke(cr);
+    if (night) lampGlow(cr, c.x, c.y, r * 2.5, 0.6);
 }
 
 }  // namespace qv::art

@@ -121,6 +121,12 @@ void tree(cairo_t* cr, const Iso& iso, double u, double v, double size, Rgb leav
 void bush(cairo_t* cr, const Iso& iso, double u, double v, double size, Rgb leaves, bool night);
 // A warm pool of lamp light on the ground.
 void lampGlow(cairo_t* cr, double x, double y, double radius, double strength);
+// The same glow lying flat on the ground around (x, y).
+void groundGlow(cairo_t* cr, double x, double y, double radius, double strength);
+// The path of a circle on the ground around (x, y): an ellipse squashed to the isometric view.
+void groundEllipse(cairo_t* cr, double x, double y, double rx, double squash = 0.5);
+// A round clock with its hands at ten past, lit at night.
+void clockFace(cairo_t* cr, Vec centre, double radius, bool night);
 
 // Text centred on (x, y) in the game's sans face, shrunk to fit max_width.
 void centredText(cairo_t* cr, const char* text, double x, double y, double size, double max_width,

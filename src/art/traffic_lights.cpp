@@ -95,11 +95,7 @@ void paintTrafficLight(cairo_t* cr, int variant, int frame) {
     const bool night = frame >= 6;
     const Aspect aspect = kAspects[static_cast<std::size_t>(frame % 6)];
     // Shadow and foot.
-    cairo_save(cr);
-    cairo_translate(cr, kPoleFoot.x + 6, kPoleFoot.y + 1);
-    cairo_scale(cr, 1.0, 0.45);
-    cairo_arc(cr, 0, 0, 9, 0, 2 * M_PI);
-    cairo_restore(cr);
+    groundEllipse(cr, kPoleFoot.x + 6, kPoleFoot.y + 1, 9, 0.45);
     setColour(cr, palette::ink, 0.25);
     cairo_fill(cr);
     // Heads facing away stand behind the pole, the others in front of it.
@@ -110,11 +106,7 @@ void paintTrafficLight(cairo_t* cr, int variant, int frame) {
     cairo_rectangle(cr, kPoleFoot.x - 1.6, kPoleTop.y - 18, 1.2, kPoleFoot.y - kPoleTop.y + 18);
     setColour(cr, hex(0xffffff), 0.2);
     cairo_fill(cr);
-    cairo_save(cr);
-    cairo_translate(cr, kPoleFoot.x, kPoleFoot.y);
-    cairo_scale(cr, 1.0, 0.5);
-    cairo_arc(cr, 0, 0, 4, 0, 2 * M_PI);
-    cairo_restore(cr);
+    groundEllipse(cr, kPoleFoot.x, kPoleFoot.y, 4);
     fillOutlined(cr, lit(hex(0x6b707b), night), 0.8);
     if (j.right) head(cr, Arm::Right, aspect.leftRight, night);
     if (j.down) head(cr, Arm::Down, aspect.upDown, night);
