@@ -5,10 +5,11 @@
 #include <cstdio>
 #include <random>
 
+#include "app/scene.h"
 #include "art/catalog.h"
 #include "platform/audio.h"
-#include "platform/sdl/frame_renderer.h"
-#include "platform/sdl/sdl_handles.h"
+#include "sdl/frame_renderer.h"
+#include "sdl/sdl_handles.h"
 #include "world/coords.h"
 #include "world/game.h"
 
@@ -81,7 +82,7 @@ template <class Target>
 void renderFullBoard(benchmark::State& state) {
     const double viewW = static_cast<double>(state.range(0));
     qv::NullAudio audio;
-    qv::Game game(qv::GameOptions{.seed = 7, .windowWidth = kWindowW, .windowHeight = kWindowH}, audio);
+    qv::Game game(qv::GameOptions{.seed = 7, .windowWidth = kWindowW, .windowHeight = kWindowH}, audio, qv::buildScene);
     layFullBoard(game);
     game.view = {qv::kWorldWidth / 2 - viewW / 2, qv::kWorldHeight / 2 - viewW * 0.375, viewW, viewW * 0.75};
     game.step();

@@ -6,7 +6,7 @@
 
 #include "app/dump.h"
 #include "app/session.h"
-#include "platform/sdl/screenshot.h"
+#include "sdl/screenshot.h"
 
 namespace qv {
 

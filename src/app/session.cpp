@@ -1,9 +1,11 @@
 #include "app/session.h"
 
+#include "app/scene.h"
+
 namespace qv {
 
 Session::Session(GameOptions options, Audio* audio)
-    : game_(std::make_unique<Game>(std::move(options), audio ? *audio : audio_)) {}
+    : game_(std::make_unique<Game>(std::move(options), audio ? *audio : audio_, buildScene)) {}
 
 void Session::step(int n) {
     for (int k = 0; k < n && !game_->ended(); ++k) game_->step();

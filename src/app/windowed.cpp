@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "app/input_recorder.h"
-#include "platform/sdl/event_translator.h"
-#include "platform/sdl/frame_renderer.h"
-#include "platform/sdl/game_window.h"
-#include "platform/sdl/mixer_audio.h"
-#include "platform/sdl/screenshot.h"
-#include "platform/sdl/sdl_backend.h"
+#include "app/scene.h"
+#include "sdl/event_translator.h"
+#include "sdl/frame_renderer.h"
+#include "sdl/game_window.h"
+#include "sdl/mixer_audio.h"
+#include "sdl/screenshot.h"
+#include "sdl/sdl_backend.h"
 #include "world/game.h"
 
 namespace qv {
@@ -83,7 +84,7 @@ int runWindowed(const Options& options) {
                           .saveDir = options.saveDir,
                           .windowWidth = static_cast<double>(size.w),
                           .windowHeight = static_cast<double>(size.h)},
-              *audio);
+              *audio, buildScene);
     updateDisplaySize(game, *window);
     sdl::FrameRenderer renderer(window->renderer(), game.sprites(), sdl::allSprites(game.sprites()),
                               sdl::AtlasScales::FullAndHalf);

@@ -5,7 +5,7 @@
 #include "roads/road_layer.h"
 #include "roads/road_shapes.h"
 #include "roads/tool_cell.h"
-#include "ui/side_buttons.h"
+#include "world/side_buttons.h"
 #include "world/game.h"
 #include "world/probe_cell.h"
 

@@ -10,7 +10,7 @@
 #include "roads/road_builder.h"
 #include "roads/traffic_light_placer.h"
 #include "stations/station_placer.h"
-#include "ui/side_buttons.h"
+#include "world/side_buttons.h"
 #include "world/game.h"
 
 namespace qv {

@@ -4,8 +4,8 @@
 
 namespace qv {
 
-Game::Game(GameOptions options, Audio& audioOut)
-    : room(art::sprites()), rng(options.seed), audio(audioOut), options_(std::move(options)) {
+Game::Game(GameOptions options, Audio& audioOut, SceneBuilder buildScene)
+    : room(art::sprites()), rng(options.seed), audio(audioOut), options_(std::move(options)), buildScene_(buildScene) {
     input.setWindowSize(options_.windowWidth, options_.windowHeight);
     enterScene(Scene::Start);
     applyPendingScene();
@@ -33,7 +33,7 @@ void Game::enterScene(Scene s) {
     // Every scene starts with the view size of a new window, whatever the last game zoomed to.
     view = initialViewSize(input.windowWidth(), input.windowHeight());
     scene_ = s;
-    buildScene(*this, s);
+    buildScene_(*this, s);
 }
 
 void Game::playSound(SoundId sound, bool restart) {

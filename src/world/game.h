@@ -32,6 +32,10 @@ using CityList = std::array<double, kCitySites>;
 
 enum class Scene { Start, Arena };
 
+class Game;
+// Fills a freshly cleared room with a scene's objects; the app supplies it, so the world knows none of them.
+using SceneBuilder = void (*)(Game&, Scene);
+
 struct GameOptions {
     std::optional<std::uint64_t> seed;       // fixed seed for replays and tests; the clock otherwise
     std::filesystem::path saveDir = ".";     // where the six save files live
@@ -41,7 +45,7 @@ struct GameOptions {
 
 class Game {
 public:
-    Game(GameOptions options, Audio& audio);
+    Game(GameOptions options, Audio& audio, SceneBuilder buildScene);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -81,13 +85,11 @@ private:
     void applyPendingScene();
 
     GameOptions options_;
+    SceneBuilder buildScene_;
     Scene scene_ = Scene::Start;
     std::optional<Scene> pendingScene_;
     bool ended_ = false;
     long totalSteps_ = 0;
 };
-
-// Builds a scene's objects; the game room holds one of each of its permanent objects.
-void buildScene(Game& game, Scene scene);
 
 }  // namespace qv

@@ -1,6 +1,6 @@
 #include "world/game_state.h"
 
-#include "stations/registry.h"
+#include "world/station_registry.h"
 #include "world/day_night.h"
 #include "world/game.h"
 

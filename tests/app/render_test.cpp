@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sdl/coverage_pieces.h"
-#include "platform/sdl/screenshot.h"
+#include "sdl/coverage_pieces.h"
+#include "sdl/screenshot.h"
 #include "support/harness.h"
 
 namespace qv {

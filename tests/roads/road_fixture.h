@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/harness.h"
-#include "ui/side_buttons.h"
+#include "world/side_buttons.h"
 #include "world/game.h"
 #include "world/world_tiles.h"
 

@@ -8,7 +8,7 @@
 
 #include "art/sounds.h"
 #include "support/harness.h"
-#include "ui/side_buttons.h"
+#include "world/side_buttons.h"
 #include "world/world_tiles.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "roads/camera.h"
-#include "stations/registry.h"
+#include "world/station_registry.h"
 #include "support/harness.h"
 #include "world/game.h"
 

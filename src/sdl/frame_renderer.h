@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/draw.h"
-#include "platform/sdl/fonts.h"
-#include "platform/sdl/sdl_handles.h"
-#include "platform/sdl/sprite_atlas.h"
-#include "platform/sdl/text_cache.h"
+#include "sdl/fonts.h"
+#include "sdl/sdl_handles.h"
+#include "sdl/sprite_atlas.h"
+#include "sdl/text_cache.h"
 #include "platform/sprites.h"
 #include "platform/view.h"
 

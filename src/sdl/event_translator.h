@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/input.h"
-#include "platform/sdl/sdl_handles.h"
+#include "sdl/sdl_handles.h"
 
 namespace qv::sdl {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/game_window.h"
+#include "sdl/game_window.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/sdl/sdl_handles.h"
+#include "sdl/sdl_handles.h"
 
 namespace qv::sdl {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/event_translator.h"
+#include "sdl/event_translator.h"
 
 namespace qv::sdl {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/sdl/sdl_handles.h"
+#include "sdl/sdl_handles.h"
 
 namespace qv::sdl {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/geometry.h"
-#include "platform/sdl/sdl_handles.h"
+#include "sdl/sdl_handles.h"
 
 namespace qv::sdl {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/mixer_audio.h"
+#include "sdl/mixer_audio.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "platform/sdl/coverage_pieces.h"
+#include "sdl/coverage_pieces.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/screenshot.h"
+#include "sdl/screenshot.h"
 
 #include <SDL_image.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "art/catalog.h"
-#include "platform/sdl/frame_renderer.h"
+#include "sdl/frame_renderer.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/sdl/sdl_handles.h"
+#include "sdl/sdl_handles.h"
 #include "platform/sprites.h"
 
 namespace qv::sdl {

@@ -1,3 +1,5 @@
+#include "app/scene.h"
+
 #include "persistence/save_load.h"
 #include "roads/camera.h"
 #include "roads/crack_spawner.h"
@@ -5,7 +7,6 @@
 #include "ui/room_switch.h"
 #include "world/background.h"
 #include "world/effects.h"
-#include "world/game.h"
 #include "world/game_state.h"
 #include "world/room_decoration.h"
 #include "world/world_grid.h"

@@ -1,4 +1,4 @@
-#include "platform/sdl/sprite_atlas.h"
+#include "sdl/sprite_atlas.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "art/painter.h"
-#include "platform/sdl/coverage_pieces.h"
+#include "sdl/coverage_pieces.h"
 
 namespace qv::sdl {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_backend.h"
+#include "sdl/sdl_backend.h"
 
 #include <SDL.h>
 

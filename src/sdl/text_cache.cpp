@@ -1,4 +1,4 @@
-#include "platform/sdl/text_cache.h"
+#include "sdl/text_cache.h"
 
 #include <cstdio>
 

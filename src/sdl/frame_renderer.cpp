@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_renderer.h"
+#include "sdl/frame_renderer.h"
 
 #include <algorithm>
 #include <cmath>

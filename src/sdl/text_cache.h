@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/draw.h"
-#include "platform/sdl/fonts.h"
-#include "platform/sdl/sdl_handles.h"
+#include "sdl/fonts.h"
+#include "sdl/sdl_handles.h"
 
 namespace qv::sdl {
 
