@@ -3,13 +3,15 @@
 set -euo pipefail
 
 QV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-QV_PACKAGES=(cmake g++ pkg-config ninja-build libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libfontconfig-dev fonts-dejavu-core libcairo2-dev nlohmann-json3-dev libinih-dev libgtest-dev libbenchmark-dev
-  xvfb xauth)
+# What building and playing need; the tests add their own libraries and a virtual display.
+QV_PLAY_PACKAGES=(cmake g++ pkg-config ninja-build libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libfontconfig-dev fonts-dejavu-core libcairo2-dev nlohmann-json3-dev libinih-dev)
+QV_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth)
 
+# qv_install_packages PACKAGE...
 qv_install_packages() {
   local missing=()
-  for p in "${QV_PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

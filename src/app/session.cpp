@@ -7,8 +7,8 @@ namespace qv {
 Session::Session(GameOptions options, Audio* audio)
     : game_(std::make_unique<Game>(std::move(options), audio ? *audio : audio_, buildScene)) {}
 
-void Session::step(int n) {
-    for (int k = 0; k < n && !game_->ended(); ++k) game_->step();
+void Session::step(int n, Frames frames) {
+    for (int k = 0; k < n && !game_->ended(); ++k) game_->step(frames == Frames::Every || k == n - 1);
 }
 
 void Session::apply(const ScriptCommand& c) {

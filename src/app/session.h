@@ -16,7 +16,9 @@ public:
 
     // Input commands take effect in the next step; step runs steps; dump and shot are the caller's.
     void apply(const ScriptCommand& c);
-    void step(int n = 1);
+    // Which of the steps fill the draw list: every one, or only the last (for a dump or shot that follows).
+    enum class Frames { Every, LastOnly };
+    void step(int n = 1, Frames frames = Frames::Every);
 
     Game& game() { return *game_; }
     const Game& game() const { return *game_; }

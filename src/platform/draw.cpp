@@ -3,6 +3,7 @@
 namespace qv {
 
 void DrawList::image(Layer layer, const ImageDraw& d) {
+    if (!recording_) return;
     DrawCommand c;
     c.layer = layer;
     c.kind = DrawKind::Image;
@@ -20,6 +21,7 @@ void DrawList::image(Layer layer, const ImageDraw& d) {
 }
 
 void DrawList::text(Layer layer, const TextDraw& d) {
+    if (!recording_) return;
     DrawCommand c;
     c.layer = layer;
     c.kind = DrawKind::Text;
@@ -36,6 +38,7 @@ void DrawList::text(Layer layer, const TextDraw& d) {
 }
 
 void DrawList::rect(Layer layer, const RectDraw& d) {
+    if (!recording_) return;
     DrawCommand c;
     c.layer = layer;
     c.kind = DrawKind::Rect;

@@ -69,16 +69,21 @@ struct RectDraw {
     double depth = 0;
 };
 
+// While not recording, appends are dropped: a step whose frame nobody looks at pays for no list, and the list
+// keeps the last frame that was drawn.
 class DrawList {
 public:
     void image(Layer layer, const ImageDraw& d);
     void text(Layer layer, const TextDraw& d);
     void rect(Layer layer, const RectDraw& d);
     void clear() { commands_.clear(); }
+    void setRecording(bool on) { recording_ = on; }
+    bool recording() const { return recording_; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
 
 private:
     std::vector<DrawCommand> commands_;
+    bool recording_ = true;
 };
 
 }  // namespace qv

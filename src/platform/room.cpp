@@ -48,8 +48,11 @@ void Room::step(Game& game, StepContext ctx) {
     phase([&](Instance& i) { i.onPointer(game); });
     phase([&](Instance& i) { i.onStep(game); });
     phase([&](Instance& i) { i.onPathStep(game); });
-    ctx.draws.clear();
-    ctx.tiles.draw(ctx.draws, ctx.view, sprites_);
+    ctx.draws.setRecording(ctx.drawFrame);
+    if (ctx.drawFrame) {
+        ctx.draws.clear();
+        ctx.tiles.draw(ctx.draws, ctx.view, sprites_);
+    }
     phase([&](Instance& i) { i.drawWorld(game, ctx.draws); });
     phase([&](Instance& i) { i.drawScreen(game, ctx.draws); });
     std::erase_if(instances_, [](const std::unique_ptr<Instance>& i) { return i->removed_; });

@@ -81,6 +81,9 @@ struct StepContext {
     DrawList& draws;
     const TileLayers& tiles;
     const View& view;
+    // False when nobody will look at this step's frame: the draw handlers still run (game logic lives in some),
+    // but the draw list is neither cleared nor filled.
+    bool drawFrame = true;
 };
 
 class Room {

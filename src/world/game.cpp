@@ -11,8 +11,8 @@ Game::Game(GameOptions options, Audio& audioOut, SceneBuilder buildScene)
     applyPendingScene();
 }
 
-void Game::step() {
-    room.step(*this, {input, draws, tiles, view});
+void Game::step(bool drawFrame) {
+    room.step(*this, {input, draws, tiles, view, drawFrame});
     ++totalSteps_;
     applyPendingScene();
 }

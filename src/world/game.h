@@ -49,8 +49,9 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // One simulation step, then any scene change it asked for.
-    void step();
+    // One simulation step, then any scene change it asked for; `drawFrame` false fills no draw list (the game
+    // plays the same either way).
+    void step(bool drawFrame = true);
 
     // Scene changes take effect after the current step, as the runtime's room switch does.
     void goToScene(Scene s) { pendingScene_ = s; }
