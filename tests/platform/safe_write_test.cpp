@@ -1,0 +1,99 @@
+// Whole-file writes: a file is replaced whole or not at all, devices and pipes are written in place, and every
+// failure says which path and why.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/safe_write.h"
+#include "support/harness.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Runs a write and returns what it printed on stderr.
+std::string stderrOf(bool& result, const fs::path& file, std::string_view bytes) {
+    testing::internal::CaptureStderr();
+    result = writeFileSafely(file, bytes);
+    return testing::internal::GetCapturedStderr();
+}
+
+TEST(SafeWrite, ReplacesARegularFileWholeAndLeavesNoTemporaryFile) {
+    test::TempDir dir;
+    const fs::path file = dir.path() / "Save.ini";
+    ASSERT_TRUE(writeFileSafely(file, "first"));
+    ASSERT_TRUE(writeFileSafely(file, "second, longer"));
+    EXPECT_EQ(contentOf(file), "second, longer");
+    EXPECT_FALSE(fs::exists(temporaryFileFor(file)));
+
+    // Through a link, the file it names is replaced and the link stays a link.
+    const fs::path link = dir.path() / "link.ini";
+    fs::create_symlink(file, link);
+    ASSERT_TRUE(writeFileSafely(link, "through the link"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(contentOf(file), "through the link");
+}
+
+TEST(SafeWrite, AFailureNamesThePathAndKeepsTheOldFile) {
+    test::TempDir dir;
+    const fs::path file = dir.path() / "Save.ini";
+    ASSERT_TRUE(writeFileSafely(file, "old"));
+    fs::create_directory(temporaryFileFor(file));  // where the temporary file would go
+    fs::create_directory(dir.path() / "folder");
+    fs::create_symlink("loop", dir.path() / "loop");
+
+    const struct {
+        fs::path path;
+        const char* reason;
+    } cases[] = {
+        {file, "Is a directory"},
+        {dir.path() / "folder", "folder"},
+        {dir.path() / "missing" / "Save.ini", "No such file"},
+        {dir.path() / "loop", "symbolic links"},
+        {"/dev/full", "No space left"},
+    };
+    for (const auto& c : cases) {
+        bool result = true;
+        const std::string message = stderrOf(result, c.path, "new");
+        EXPECT_FALSE(result) << c.path;
+        EXPECT_NE(message.find(c.path.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    }
+    EXPECT_EQ(contentOf(file), "old");
+    EXPECT_TRUE(fs::is_directory(temporaryFileFor(file))) << "a folder in the way is not removed";
+}
+
+TEST(SafeWrite, DevicesAndPipesAreWrittenInPlace) {
+    ASSERT_TRUE(writeFileSafely("/dev/null", "nothing"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null")) << "a device is never replaced by a file";
+
+    test::TempDir dir;
+    const fs::path pipe = dir.path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_TRUE(writeFileSafely(pipe, "through the pipe"));
+    char buffer[64] = {};
+    EXPECT_EQ(::read(reader, buffer, sizeof buffer), 16);
+    EXPECT_STREQ(buffer, "through the pipe");
+    ::close(reader);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+}  // namespace
+}  // namespace qv
