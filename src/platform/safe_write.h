@@ -1,4 +1,4 @@
-// Writing a whole file so that a crash, a full disk or a bad path never leaves a half-written file behind.
+// Writing a file so that a crash, a full disk or a bad path never leaves a half-written file behind.
 #pragma once
 
 #include <filesystem>
@@ -6,10 +6,34 @@
 
 namespace qv {
 
-// A regular file (or a new one) is written to "<file>.tmp" beside it, flushed to disk and renamed over it, so
-// readers see either the old file or the new one, never a part; a failure removes the temporary file and keeps
-// the old one. A device or a pipe (/dev/full, /dev/stdout, a named pipe) is written directly. Every failure is
-// reported as one line on stderr naming the path and the reason, and gives false; nothing throws.
+// A file written in parts and put in place whole when finished. A regular file (or a new one) is written to
+// "<file>.tmp" beside it, flushed to disk and renamed over it, so readers see the old file or the new one, never
+// a part; a device or a pipe (/dev/full, /dev/stdout, a named pipe) is written directly. The first failure is
+// reported as one line on stderr naming the path and the reason, and every later call does nothing; nothing
+// throws. A writer dropped unfinished removes its temporary file and keeps the old one.
+class SafeFileWriter {
+public:
+    explicit SafeFileWriter(const std::filesystem::path& file);
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    bool ok() const { return fd_ >= 0; }
+    bool append(std::string_view bytes);
+    // Flushes, closes and puts the file in place; true when every byte arrived.
+    bool finish();
+
+private:
+    bool fail(const std::string& reason);
+    void closeAndDiscard();
+
+    std::filesystem::path file_;       // as the caller named it, for messages
+    std::filesystem::path target_;     // the file replaced at the end (a link's target)
+    std::filesystem::path temporary_;  // empty when written directly
+    int fd_ = -1;
+};
+
+// One whole file at once, as SafeFileWriter writes it.
 bool writeFileSafely(const std::filesystem::path& file, std::string_view bytes);
 
 // The temporary file a regular file is written to before it is renamed over it.

@@ -48,6 +48,26 @@ TEST(SafeWrite, ReplacesARegularFileWholeAndLeavesNoTemporaryFile) {
     EXPECT_EQ(contentOf(file), "through the link");
 }
 
+TEST(SafeWrite, AFileWrittenInPartsAppearsOnlyWhenFinished) {
+    test::TempDir dir;
+    const fs::path file = dir.path() / "input.txt";
+    ASSERT_TRUE(writeFileSafely(file, "old"));
+    {
+        SafeFileWriter unfinished(file);
+        ASSERT_TRUE(unfinished.append("never "));
+        EXPECT_EQ(contentOf(file), "old");
+    }
+    EXPECT_EQ(contentOf(file), "old");
+    EXPECT_FALSE(fs::exists(temporaryFileFor(file))) << "a writer dropped unfinished cleans up";
+
+    SafeFileWriter writer(file);
+    ASSERT_TRUE(writer.append("step 5\n"));
+    ASSERT_TRUE(writer.append("step 7\n"));
+    EXPECT_EQ(contentOf(file), "old");
+    ASSERT_TRUE(writer.finish());
+    EXPECT_EQ(contentOf(file), "step 5\nstep 7\n");
+}
+
 TEST(SafeWrite, AFailureNamesThePathAndKeepsTheOldFile) {
     test::TempDir dir;
     const fs::path file = dir.path() / "Save.ini";
