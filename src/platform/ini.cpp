@@ -4,9 +4,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include "platform/safe_write.h"
 
 namespace qv {
 
@@ -71,26 +72,13 @@ void IniFile::writeNumber(const std::string& section, const std::string& key, do
 }
 
 bool IniFile::save(const std::filesystem::path& path) const {
-    const std::filesystem::path tmp = path.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        if (!out) return false;
-        out.imbue(std::locale::classic());
-        for (const auto& [section, keys] : sections_) {
-            out << '[' << section << "]\n";
-            for (const auto& [key, value] : keys) out << key << '=' << value << '\n';
-        }
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(tmp, ignored);
-            return false;
-        }
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    for (const auto& [section, keys] : sections_) {
+        out << '[' << section << "]\n";
+        for (const auto& [key, value] : keys) out << key << '=' << value << '\n';
     }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    return !ec;
+    return writeFileSafely(path, out.str());
 }
 
 std::string formatNumber(double value) {

@@ -21,7 +21,8 @@ public:
     void writeText(const std::string& section, const std::string& key, const std::string& value);
     void writeNumber(const std::string& section, const std::string& key, double value);
 
-    // Writes atomically: a crash or a full disk never leaves the old file half-overwritten.
+    // Writes the whole file or nothing (see writeFileSafely): a crash or a full disk never leaves the old file
+    // half-overwritten; a failure is reported on stderr.
     bool save(const std::filesystem::path& path) const;
 
     const std::map<std::string, std::map<std::string, std::string>>& sections() const { return sections_; }

@@ -1,9 +1,15 @@
 // INI files: what is written reads back, damaged values fall back, and a save never leaves a half file.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "platform/ini.h"
+#include "platform/safe_write.h"
 #include "support/harness.h"
 
 namespace qv {
@@ -48,15 +54,60 @@ TEST(Ini, MissingFilesKeysAndDamagedNumbersFallBack) {
     EXPECT_EQ(in->readNumber("Save", "sound", 0), 1) << "a damaged line does not lose the lines after it";
 }
 
+IniFile moneyFile(double money) {
+    IniFile ini;
+    ini.writeNumber("Save", "money", money);
+    return ini;
+}
+
+double savedMoney(const std::filesystem::path& file) {
+    const auto ini = IniFile::load(file);
+    return ini ? ini->readNumber("Save", "money", 0) : -1;
+}
+
 TEST(Ini, AFailedSaveKeepsTheOldFile) {
     test::TempDir dir;
-    IniFile first;
-    first.writeNumber("Save", "money", 1);
-    ASSERT_TRUE(first.save(dir.path() / "Save.ini"));
-    IniFile second;
-    second.writeNumber("Save", "money", 2);
-    EXPECT_FALSE(second.save(dir.path() / "missing-folder" / "Save.ini"));
-    EXPECT_EQ(IniFile::load(dir.path() / "Save.ini")->readNumber("Save", "money", 0), 1);
+    const auto file = dir.path() / "Save.ini";
+    ASSERT_TRUE(moneyFile(1).save(file));
+    // A folder standing where the new file is written before it replaces the old one.
+    std::filesystem::create_directory(temporaryFileFor(file));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(moneyFile(2).save(file));
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    EXPECT_EQ(savedMoney(file), 1);
+
+    std::filesystem::remove(temporaryFileFor(file));
+    ASSERT_TRUE(moneyFile(3).save(file)) << "the save works again once the way is clear";
+    EXPECT_EQ(savedMoney(file), 3);
+}
+
+TEST(Ini, ASaveThatRunsOutOfRoomLeavesNoPartOfItself) {
+    test::TempDir dir;
+    const auto file = dir.path() / "Save.ini";
+    ASSERT_TRUE(moneyFile(1).save(file));
+    IniFile big = moneyFile(2);
+    big.writeText("Save", "0", std::string(100000, '7'));
+
+    // A disk that fills up after a few bytes: a file size limit in a child process, so the test keeps its own.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::_exit(big.save(file) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reported no failure";
+    EXPECT_EQ(savedMoney(file), 1);
+    EXPECT_FALSE(std::filesystem::exists(temporaryFileFor(file)));
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(big.save("/dev/full"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("/dev/full: No space left"), std::string::npos);
 }
 
 }  // namespace
