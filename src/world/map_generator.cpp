@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "world/game.h"
 #include "world/town_label.h"
@@ -123,9 +124,27 @@ void stampTown(Game& game, Cell site, int templateNumber) {
     layTownHouses(game, site, templateNumber);
 }
 
+// Whether the save folder holds a saved house grid. A file the game cannot even ask about counts as none, so
+// the game starts on a new map instead of failing.
+static bool savedHouseGridExists(const Game& game) {
+    const std::filesystem::path file = game.saveDir() / "Terrain2.ini";
+    std::error_code error;
+    const bool exists = std::filesystem::exists(file, error);
+    if (error) {
+        std::cerr << "quintavel: cannot use " << file.string() << ": " << error.message() << "; making a new map\n";
+        return false;
+    }
+    if (exists) {
+        std::cerr << "quintavel: " << file.string()
+                  << " holds a saved map, and saved maps are not loaded yet: the board starts empty"
+                     " (remove the file for a new map)\n";
+    }
+    return exists;
+}
+
 void generateMapAtStart(Game& game) {
     stampReservedBlocks(game);
-    if (std::filesystem::exists(game.saveDir() / "Terrain2.ini")) {
+    if (savedHouseGridExists(game)) {
         // A loaded map was laid before the reserved roads were stamped back: lay it again so their images
         // and path cells match the grids.
         relayMap(game, game.g.daytime);
