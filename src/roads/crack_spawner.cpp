@@ -2,6 +2,7 @@
 
 #include "roads/crack.h"
 #include "roads/road_shapes.h"
+#include "world/cell_codes.h"
 #include "world/game.h"
 
 namespace qv {
@@ -13,8 +14,6 @@ constexpr int kTriesPerFiring = 2;
 // The picks run to 48 on both axes; column 48 is off the board and never cracks.
 constexpr int kPickLow = 2;
 constexpr int kPickHigh = 48;
-// The garage's and fuel station's blocks.
-constexpr double kReservedCell = 9999;
 }  // namespace
 
 void CrackSpawner::onCreate(Game&) { setTimer(0, kFirstTry); }

@@ -1,17 +1,15 @@
-// A transient object that gives one road cell the shape of its current neighbours, then removes itself.
+// Road auto-tiling: a road cell takes the shape of the neighbours that carry road at this moment.
 #pragma once
 
-#include "platform/room.h"
 #include "world/coords.h"
 
 namespace qv {
 
-// Create at a world point: game.room.create<RoadAutoTiler>(game, x, y); the cell under it is re-tiled at once.
-class RoadAutoTiler : public Instance {
-public:
-    const char* className() const override { return "RoadAutoTiler"; }
-    void onCreate(Game& game) override;
-};
+class Game;
+
+// Gives a road cell the shape code of its current neighbours and notes their mask in `tiletoadd`; a cell
+// without road, on the board or off it, is left alone. Only the road grid changes.
+void retileRoadCell(Game& game, Cell c);
 
 // Re-tiles the four neighbours of a cell, in the order up, left, right, down, each before the next.
 void retileNeighbours(Game& game, Cell c);

@@ -5,16 +5,12 @@
 #include "roads/road_layer.h"
 #include "roads/road_shapes.h"
 #include "roads/tool_cell.h"
-#include "world/side_buttons.h"
+#include "world/cell_codes.h"
 #include "world/game.h"
 #include "world/probe_cell.h"
+#include "world/side_buttons.h"
 
 namespace qv {
-
-namespace {
-constexpr double kFreeLand = -4;
-constexpr double kRoadOnly = 1;
-}  // namespace
 
 // Releases arrive before the per-step updates, so the builder acts where the pointer stood last step.
 void RoadBuilder::onPointer(Game& game) {
@@ -35,29 +31,30 @@ void RoadBuilder::layRoad(Game& game) {
         const Cell c = snapInstanceToCell(*this);
         const int mask = roadNeighbourMask(game.dsroad, c);
         game.g.tiletoadd = mask;
-        const bool hadNoRoad = game.dsroad.read(c.i, c.j) == 0;
+        const bool hadNoRoad = game.dsroad.read(c.i, c.j) == kNoRoad;
         if (hadNoRoad && game.dshouse.read(c.i, c.j) == kFreeLand) {
             game.dsroad.write(c.i, c.j, roadShapeCode(mask));
             game.mproad.setFree(c.i, c.j, true);
             game.playSound(art::sd_road, true);
-            game.dshouse.write(c.i, c.j, kRoadOnly);
+            game.dshouse.write(c.i, c.j, kRoadOccupied);
         }
         if (hadNoRoad) retileNeighbours(game, c);
     }
     rebuildRoadLayer(game);
 }
 
-// Only a cell that carries road and nothing else gives its road back.
 void RoadBuilder::removeRoad(Game& game) {
-    const Cell c = snapInstanceToCell(*this);
-    if (game.dshouse.read(c.i, c.j) == kRoadOnly) {
-        game.dsroad.write(c.i, c.j, 0);
-        game.mproad.setFree(c.i, c.j, false);
-        game.playSound(art::sd_road, true);
-        game.dshouse.write(c.i, c.j, kFreeLand);
-        retileNeighbours(game, c);
-    }
+    if (takeUpRoad(game, snapInstanceToCell(*this))) game.playSound(art::sd_road, true);
     rebuildRoadLayer(game);
+}
+
+bool takeUpRoad(Game& game, Cell c) {
+    if (game.dshouse.read(c.i, c.j) != kRoadOccupied) return false;
+    game.dsroad.write(c.i, c.j, kNoRoad);
+    game.mproad.setFree(c.i, c.j, false);
+    game.dshouse.write(c.i, c.j, kFreeLand);
+    retileNeighbours(game, c);
+    return true;
 }
 
 }  // namespace qv

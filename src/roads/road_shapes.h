@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "world/cell_codes.h"
 #include "world/coords.h"
 #include "world/grid.h"
 
@@ -30,8 +31,6 @@ struct RoadShape {
     const char* shape;
 };
 
-inline constexpr int kRoadShapeCount = 16;
-
 inline constexpr std::array<RoadShape, kRoadShapeCount> kRoadShapes{{
     {1, false, false, false, false, "lone piece"},
     {2, false, false, false, true, "end, open down-left"},
@@ -54,8 +53,6 @@ inline constexpr std::array<RoadShape, kRoadShapeCount> kRoadShapes{{
 // The shape code of a neighbour mask 0..15.
 inline constexpr int roadShapeCode(int mask) { return mask + 1; }
 inline constexpr int roadMaskOf(int code) { return code - 1; }
-// True for the codes 1..16 that mean road; 0 and "no value" are not road.
-inline constexpr bool isRoadCode(double code) { return code >= 1 && code <= kRoadShapeCount; }
 inline constexpr bool roadHasArm(int code, const RoadNeighbour& n) { return (roadMaskOf(code) & n.bit) != 0; }
 
 inline constexpr Cell neighbourOf(Cell c, const RoadNeighbour& n) { return {c.i + n.di, c.j + n.dj}; }

@@ -14,6 +14,7 @@
 #include "platform/room.h"
 #include "platform/tiles.h"
 #include "platform/view.h"
+#include "world/cell_codes.h"
 #include "world/globals.h"
 #include "world/grid.h"
 
@@ -68,7 +69,7 @@ public:
 
     Globals g;
     CellGrid dsroad{0};
-    CellGrid dshouse{-4};
+    CellGrid dshouse{kFreeLand};
     PathGrid mproad{kBoardCols, kBoardRows, 75};
     StationList stationlist{};
     CityList citylist{};

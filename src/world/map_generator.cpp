@@ -4,6 +4,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "world/cell_codes.h"
 #include "world/game.h"
 #include "world/town_label.h"
 #include "world/town_templates.h"
@@ -14,10 +15,6 @@ namespace qv {
 
 namespace {
 
-constexpr double kFreeLand = -4;
-constexpr double kRoadOccupied = 1;
-constexpr double kScenery990 = 990;
-constexpr double kScenery940 = 940;
 // A new map has enough towns once this many picks have landed on a site that already had one.
 constexpr int kRepeatPicksAllowed = 15;
 constexpr double kLabelRise = 25;
@@ -74,7 +71,7 @@ void layScenery(Game& game) {
     for (int i = 0; i < kBoardCols; ++i) {
         for (int j = 0; j < kBoardRows; ++j) {
             const double code = game.dshouse.read(i, j);
-            if (code != kScenery990 && code != kScenery940) continue;
+            if (!isScenery(code)) continue;
             const Point corner = floorTopLeft({i, j});
             for (const TileImage& image : tileImagesOf(code))
                 game.tiles.add(night ? image.night : image.day, 0, corner.x, corner.y, cellDepth({i, j}));

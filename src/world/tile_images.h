@@ -1,11 +1,13 @@
 // Which images a house-grid code lays on its cell: day and night image, corner offset and depth offset.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
 
 #include "art/catalog.h"
+#include "world/cell_codes.h"
 
 namespace qv {
 
@@ -67,6 +69,13 @@ inline constexpr std::array<TileImage, 39> kTileImages{{
     {16000, art::spr_station_16000, art::spr_station_16000_night, 3593, -115, 1},
     {16001, art::spr_station_16001, art::spr_station_16001_night, 3593, -75, 0},
 }};
+
+// Scenery, houses, town centres and station buildings show images of their own; nothing else does.
+inline constexpr bool showsOwnImage(double code) {
+    return isScenery(code) || isHouse(code) || code == kTownCentre || isStationBuilding(code);
+}
+static_assert(std::ranges::all_of(kTileImages, [](const TileImage& t) { return showsOwnImage(t.code); }),
+              "every image belongs to a code that shows one");
 
 // The images of a code in laying order; empty for codes that show nothing of their own (free land, road,
 // reserved cells, the cells a large station covers).

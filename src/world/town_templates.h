@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "world/cell_codes.h"
 #include "world/coords.h"
 
 namespace qv {
@@ -21,7 +22,6 @@ struct TownTemplate {
     std::span<const CellWrite> houses;   // house codes for the house grid
 };
 
-inline constexpr double kTownCentre = 5000;
 inline constexpr int kFirstTemplate = 5000;
 inline constexpr int kLastTemplate = 5009;
 
@@ -114,7 +114,6 @@ struct RoadCell {
     double shape;
 };
 
-inline constexpr double kReservedCell = 9999;
 inline constexpr std::array<CellBlock, 2> kReservedBlocks{{{22, 24, 25, 26}, {20, 22, 28, 30}}};
 inline constexpr std::array<RoadCell, 3> kReservedRoads{{{{23, 26}, 2}, {{21, 29}, 3}, {{22, 29}, 7}}};
 

@@ -13,7 +13,7 @@ constexpr int kMapDelay = 30;
 
 void WorldGrid::onCreate(Game& game) {
     game.dsroad.fill(0);
-    game.dshouse.fill(-4);
+    game.dshouse.fill(kFreeLand);
     game.mproad.blockAll();
     setTimer(kMapTimer, kMapDelay);
 }

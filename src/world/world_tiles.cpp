@@ -1,14 +1,13 @@
 #include "world/world_tiles.h"
 
 #include "art/catalog.h"
+#include "world/cell_codes.h"
 #include "world/game.h"
 #include "world/tile_images.h"
 
 namespace qv {
 
 namespace {
-
-bool isRoadShape(double code) { return code >= 1 && code <= 16; }
 
 void layHouseImages(Game& game, Cell c, bool night) {
     const double p = c.i - c.j;
@@ -21,7 +20,7 @@ void layHouseImages(Game& game, Cell c, bool night) {
 
 void layRoad(Game& game, Cell c, bool night) {
     const double shape = game.dsroad.read(c.i, c.j);
-    if (!isRoadShape(shape)) return;
+    if (!isRoadCode(shape)) return;
     const Point corner = floorTopLeft(c);
     game.tiles.add(art::roadSprite(static_cast<int>(shape), night), 0, corner.x, corner.y, kRoadTileDepth);
     game.mproad.setFree(c.i, c.j, true);
