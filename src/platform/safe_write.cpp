@@ -17,13 +17,22 @@ namespace fs = std::filesystem;
 
 std::string lastError() { return std::strerror(errno); }
 
-// Files reached through /dev or /proc (/dev/stdout, /dev/fd/1) are streams of this process: never rename there.
+// Names that reach a file through /proc (/dev/stdout, /dev/fd/1, /proc/self/fd/1) are streams this process
+// holds open: they are written where they point, never replaced.
 bool isStreamAlias(const fs::path& file) {
-    std::error_code ec;
-    const fs::path folder = fs::canonical(file.parent_path().empty() ? fs::path(".") : file.parent_path(), ec);
-    if (ec) return false;
-    const std::string text = folder.string();
-    return text == "/dev" || text.rfind("/dev/", 0) == 0 || text.rfind("/proc/", 0) == 0;
+    constexpr int kMostLinks = 40;
+    fs::path name = file;
+    for (int link = 0; link < kMostLinks; ++link) {
+        std::error_code ec;
+        const fs::path folder = fs::canonical(name.parent_path().empty() ? fs::path(".") : name.parent_path(), ec);
+        const std::string text = folder.string();
+        if (!ec && (text == "/proc" || text.rfind("/proc/", 0) == 0)) return true;
+        if (!fs::is_symlink(fs::symlink_status(name, ec))) return false;
+        const fs::path target = fs::read_symlink(name, ec);
+        if (ec) return false;
+        name = target.is_absolute() ? target : name.parent_path() / target;
+    }
+    return false;
 }
 
 }  // namespace

@@ -102,7 +102,30 @@ TEST(SafeWrite, DevicesAndPipesAreWrittenInPlace) {
     ASSERT_TRUE(writeFileSafely("/dev/null", "nothing"));
     EXPECT_TRUE(fs::is_character_file("/dev/null")) << "a device is never replaced by a file";
 
+    // Standard output redirected into a file: written where it points, after what it holds, and kept a link.
     test::TempDir dir;
+    const fs::path redirected = dir.path() / "out.txt";
+    std::ofstream(redirected) << "before ";
+    const int saved = ::dup(1);
+    const int out = ::open(redirected.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(out, 0);
+    ::dup2(out, 1);
+    const bool written = writeFileSafely("/dev/stdout", "after");
+    ::dup2(saved, 1);
+    ::close(out);
+    ::close(saved);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(contentOf(redirected), "before after");
+    EXPECT_TRUE(fs::is_symlink("/dev/stdout"));
+
+    // A folder under /dev is still a folder of files.
+    if (fs::is_directory("/dev/shm")) {
+        const fs::path shared = "/dev/shm/quintavel-safe-write-" + std::to_string(::getpid());
+        EXPECT_TRUE(writeFileSafely(shared, "in memory"));
+        EXPECT_EQ(contentOf(shared), "in memory");
+        fs::remove(shared);
+    }
+
     const fs::path pipe = dir.path() / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
