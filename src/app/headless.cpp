@@ -1,64 +1,121 @@
 #include "app/headless.h"
 
+#include <cerrno>
+#include <cstring>
+#include <deque>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/dump.h"
 #include "app/session.h"
+#include "platform/safe_write.h"
 #include "sdl/screenshot.h"
 
 namespace qv {
 
 namespace {
 
-bool writeDump(const Game& game, const std::filesystem::path& file) {
-    std::ofstream out(file, std::ios::trunc);
-    out << dumpText(game) << '\n';
-    return static_cast<bool>(out);
+// How many commands may wait behind a step while the runner looks for a dump or shot after it.
+constexpr std::size_t kMaxReadAhead = 64;
+
+bool looksAtTheFrame(const ScriptCommand& c) {
+    return c.kind == ScriptCommand::Kind::Dump || c.kind == ScriptCommand::Kind::Shot;
 }
 
-}  // namespace
+// Input only queues events, and a step of none runs nothing: neither changes the last frame drawn.
+bool leavesTheFrameAlone(const ScriptCommand& c) {
+    return isInputCommand(c) || (c.kind == ScriptCommand::Kind::Step && c.count == 0);
+}
 
-int runHeadless(const Options& options) {
-    std::ifstream in(*options.script);
-    if (!in) {
-        std::cerr << "quintavel: cannot read script " << options.script->string() << "\n";
-        return 2;
+// A script's commands, read ahead past a step just far enough to know whether anyone looks at its last frame.
+class CommandStream {
+public:
+    explicit CommandStream(ScriptReader& reader) : reader_(reader) {}
+
+    std::optional<ScriptCommand> next() {
+        if (ahead_.empty()) return reader_.next();
+        ScriptCommand c = std::move(ahead_.front());
+        ahead_.pop_front();
+        return c;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const ParsedScript script = parseScript(text.str());
-    for (const ScriptError& e : script.errors)
-        std::cerr << options.script->string() << ":" << e.line << ": " << e.message << "\n";
-    if (!script.errors.empty()) return 2;
 
+    // Whether a dump or shot comes before anything that changes the frame the coming step draws.
+    bool nextFrameIsLookedAt() {
+        for (std::size_t k = 0;; ++k) {
+            if (k == ahead_.size()) {
+                // Unsure after that many: drawing costs time, never a different game.
+                if (ahead_.size() == kMaxReadAhead) return true;
+                std::optional<ScriptCommand> c = reader_.next();
+                if (!c) return false;
+                ahead_.push_back(std::move(*c));
+            }
+            if (looksAtTheFrame(ahead_[k])) return true;
+            if (!leavesTheFrameAlone(ahead_[k])) return false;
+        }
+    }
+
+private:
+    ScriptReader& reader_;
+    std::deque<ScriptCommand> ahead_;
+};
+
+GameOptions gameOptionsFor(const Options& options) {
     GameOptions game{.seed = options.seed, .saveDir = options.saveDir};
     if (options.window) {
         game.windowWidth = options.window->w;
         game.windowHeight = options.window->h;
     }
-    Session session(std::move(game));
-    for (const ScriptCommand& c : script.commands) {
+    return game;
+}
+
+// Runs one command; false when its file could not be written (the writer has said why).
+bool run(Session& session, const ScriptCommand& c, CommandStream& script) {
+    const Game& game = session.game();
+    switch (c.kind) {
+        case ScriptCommand::Kind::Dump: return writeFileSafely(c.file, dumpText(game) + '\n');
+        case ScriptCommand::Kind::Shot:
+            return renderToPng(game.draws, game.view, static_cast<int>(game.input.windowWidth()),
+                               static_cast<int>(game.input.windowHeight()), c.file);
+        case ScriptCommand::Kind::Step:
+            if (c.count > 0)
+                session.step(c.count, script.nextFrameIsLookedAt() ? Session::Frames::LastOnly : Session::Frames::None);
+            return true;
+        default: session.apply(c); return true;
+    }
+}
+
+}  // namespace
+
+int runHeadless(const Options& options) {
+    const std::filesystem::path& file = *options.script;
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        std::cerr << "quintavel: the script " << file.string() << " is a folder\n";
+        return 2;
+    }
+    std::ifstream in(file);
+    if (!in) {
+        std::cerr << "quintavel: cannot read the script " << file.string() << ": " << std::strerror(errno) << "\n";
+        return 2;
+    }
+    const auto at = [&](int line) { return file.string() + ":" + std::to_string(line) + ": "; };
+    ScriptReader reader(in);
+    CommandStream script(reader);
+    Session session(gameOptionsFor(options));
+    while (const std::optional<ScriptCommand> c = script.next()) {
         if (session.game().ended()) {
-            std::cerr << options.script->string() << ":" << c.line << ": the game ended at step "
-                      << session.game().steps() << "; the remaining commands are skipped\n";
-            break;
+            std::cerr << at(c->line) << "the game ended at step " << session.game().steps()
+                      << "; the remaining commands are skipped\n";
+            return 0;
         }
-        bool ok = true;
-        if (c.kind == ScriptCommand::Kind::Dump) {
-            ok = writeDump(session.game(), c.file);
-        } else if (c.kind == ScriptCommand::Kind::Shot) {
-            const Input& input = session.game().input;
-            ok = renderToPng(session.game().draws, session.game().view, static_cast<int>(input.windowWidth()),
-                             static_cast<int>(input.windowHeight()), c.file);
-        } else {
-            session.apply(c);
-        }
-        if (!ok) {
-            std::cerr << options.script->string() << ":" << c.line << ": cannot write " << c.file.string() << "\n";
+        if (!run(session, *c, script)) {
+            std::cerr << at(c->line) << formatCommand(*c) << " failed; the script stops here\n";
             return 1;
         }
+    }
+    if (const std::optional<ScriptError>& e = reader.error()) {
+        std::cerr << at(e->line) << e->message << "\n";
+        return 2;
     }
     return 0;
 }

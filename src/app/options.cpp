@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <string_view>
@@ -11,7 +12,10 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: quintavel [--seed N] [--save-dir DIR] [--window WxH] [--record FILE] [--quit-after STEPS] [--shot-at-quit FILE]\n"
     "       quintavel --headless [--seed N] [--save-dir DIR] [--window WxH] --script FILE\n"
-    "       quintavel --export-art DIR\n";
+    "       quintavel --export-art DIR\n"
+    "       quintavel --help\n";
+
+constexpr int kBadCommandLine = 2;
 
 template <class T>
 bool parseInteger(std::string_view text, T& out) {
@@ -19,23 +23,20 @@ bool parseInteger(std::string_view text, T& out) {
     return ec == std::errc{} && end == text.data() + text.size();
 }
 
-// A missing save folder is made, so the first autosave has somewhere to go; a file in its place is an error.
-std::optional<std::string> prepareSaveDir(const std::filesystem::path& dir) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(dir, ec)) return std::nullopt;
-    if (std::filesystem::exists(dir, ec)) return "--save-dir " + dir.string() + " is not a folder";
-    std::filesystem::create_directories(dir, ec);
-    if (ec) return "cannot make the save folder " + dir.string() + ": " + ec.message();
-    return std::nullopt;
-}
+bool isHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 
 }  // namespace
 
-std::optional<Options> parseOptions(int argc, char** argv) {
+CommandLine parseCommandLine(int argc, char** argv) {
+    // Asking for the usage wins over anything else on the line, even a mistake before it.
+    if (argc > 1 && std::any_of(argv + 1, argv + argc, [](const char* arg) { return isHelp(arg); })) {
+        std::cout << kUsage;
+        return {};
+    }
     Options o;
-    auto fail = [](std::string_view why) -> std::optional<Options> {
+    auto fail = [](std::string_view why) -> CommandLine {
         std::cerr << "quintavel: " << why << "\n" << kUsage;
-        return std::nullopt;
+        return {std::nullopt, kBadCommandLine};
     };
     for (int k = 1; k < argc; ++k) {
         const std::string_view arg = argv[k];
@@ -74,18 +75,13 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             if (arg == "--record") o.record = path;
             if (arg == "--export-art") o.exportArt = path;
             if (arg == "--shot-at-quit") o.shotAtQuit = path;
-        } else if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return std::nullopt;
         } else {
             return fail("unknown option " + std::string(arg));
         }
     }
     if (o.headless && !o.script) return fail("--headless needs --script FILE");
-    if (!o.exportArt) {
-        if (const auto problem = prepareSaveDir(o.saveDir)) return fail(*problem);
-    }
-    return o;
+    if (o.script && !o.headless) return fail("--script needs --headless: a window takes its input from the player");
+    return {o, 0};
 }
 
 }  // namespace qv

@@ -22,7 +22,14 @@ struct Options {
     std::optional<std::filesystem::path> shotAtQuit;  // windowed: a screenshot of the last frame
 };
 
-// Parses argv; on a bad command line returns nothing after printing the reason and the usage on stderr.
-std::optional<Options> parseOptions(int argc, char** argv);
+// What the command line asks for: options to run with, or the exit code of a command line answered already.
+struct CommandLine {
+    std::optional<Options> options;
+    int exitCode = 0;  // without options: 0 after --help printed the usage, 2 after a bad command line
+};
+
+// Reads argv and touches nothing else: a bad command line prints its reason and the usage on stderr, --help
+// (anywhere) prints the usage on stdout.
+CommandLine parseCommandLine(int argc, char** argv);
 
 }  // namespace qv

@@ -8,7 +8,8 @@ Session::Session(GameOptions options, Audio* audio)
     : game_(std::make_unique<Game>(std::move(options), audio ? *audio : audio_, buildScene)) {}
 
 void Session::step(int n, Frames frames) {
-    for (int k = 0; k < n && !game_->ended(); ++k) game_->step(frames == Frames::Every || k == n - 1);
+    for (int k = 0; k < n && !game_->ended(); ++k)
+        game_->step(frames == Frames::Every || (frames == Frames::LastOnly && k == n - 1));
 }
 
 void Session::apply(const ScriptCommand& c) {
@@ -21,11 +22,11 @@ void Session::apply(const ScriptCommand& c) {
         case K::Step: step(c.count); return;
         case K::PointerScreen:
             e.kind = InputEvent::Kind::Move;
-            e.raw = {c.x * in.windowWidth() / kScreenWidth, c.y * in.windowHeight() / kScreenHeight};
+            e.raw = screenToWindow(in.area(), {c.x, c.y});
             break;
         case K::PointerWorld:
             e.kind = InputEvent::Kind::Move;
-            e.raw = worldToWindow(game_->view, {c.x, c.y}, in.windowWidth(), in.windowHeight());
+            e.raw = worldToWindow(game_->view, in.area(), {c.x, c.y});
             break;
         case K::Press: e.kind = InputEvent::Kind::Press; break;
         case K::Release: e.kind = InputEvent::Kind::Release; break;

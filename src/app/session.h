@@ -16,8 +16,8 @@ public:
 
     // Input commands take effect in the next step; step runs steps; dump and shot are the caller's.
     void apply(const ScriptCommand& c);
-    // Which of the steps fill the draw list: every one, or only the last (for a dump or shot that follows).
-    enum class Frames { Every, LastOnly };
+    // Which of the steps fill the draw list: every one, only the last (for a dump or shot that follows), or none.
+    enum class Frames { Every, LastOnly, None };
     void step(int n = 1, Frames frames = Frames::Every);
 
     Game& game() { return *game_; }

@@ -1,11 +1,17 @@
 // The headless runner end to end: a script against the real program, read back through its dump.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <sstream>
+#include <vector>
 
 #include "app/dump.h"
+#include "app/options.h"
 #include "platform/json.h"
 #include "support/harness.h"
 
@@ -13,6 +19,26 @@ namespace qv {
 namespace {
 
 int runProgram(const std::string& args) { return std::system((std::string(QV_BINARY) + " " + args).c_str()); }
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The program run to its end, with its exit code and what it printed.
+struct Finished {
+    int exitCode;
+    std::string out, err;
+};
+
+Finished runCapturing(const std::string& args, const test::TempDir& dir) {
+    const auto out = dir.path() / "stdout.txt";
+    const auto err = dir.path() / "stderr.txt";
+    const int status = runProgram(args + " > " + out.string() + " 2> " + err.string());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(out), readText(err)};
+}
 
 Json readJson(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -83,12 +109,87 @@ TEST(Headless, WindowSizeShapesTheStartingView) {
     EXPECT_NE(runProgram("--headless --window 12x9 --script " + script.string() + " 2>/dev/null"), 0);
 }
 
-TEST(Headless, RefusesABadScriptWithItsLineNumber) {
+TEST(Headless, StopsAtTheFirstBadLineWithItsFileAndNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"fly 3", "unknown command fly"},
+        {"pointer 0 screen 0 1e308", "pointer needs X and Y as numbers from -1000000 to 1000000"},
+        {"pointer 0 world nan 5", "pointer needs X and Y as numbers from -1000000 to 1000000"},
+        {"step 2 3", "step needs a number of steps"},
+    };
+    for (const auto& [line, message] : cases) {
+        test::TempDir dir;
+        const auto script = dir.path() / "bad.txt";
+        {
+            std::ofstream out(script);
+            out << "step 1\n" << line << "\n";
+            for (int k = 0; k < 10000; ++k) out << line << "\n";
+        }
+        const Finished run =
+            runCapturing("--headless --save-dir " + dir.path().string() + " --script " + script.string(), dir);
+        EXPECT_EQ(run.exitCode, 2) << line;
+        EXPECT_EQ(run.err, script.string() + ":2: " + message + "\n") << "one line, then nothing more is read";
+    }
+}
+
+TEST(Headless, RefusesAScriptThatCannotBeReadAsLines) {
     test::TempDir dir;
-    const auto script = dir.path() / "bad.txt";
-    std::ofstream(script) << "step 1\nfly 3\n";
-    EXPECT_NE(runProgram("--headless --script " + script.string() + " 2>/dev/null"), 0);
-    EXPECT_NE(runProgram("--headless --script " + (dir.path() / "missing.txt").string() + " 2>/dev/null"), 0);
+    const std::string saves = " --save-dir " + dir.path().string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"/dev/zero", "/dev/zero:1: line longer than 4096 characters"},
+        {dir.path().string(), "the script " + dir.path().string() + " is a folder"},
+        {(dir.path() / "missing.txt").string(), "cannot read the script " + (dir.path() / "missing.txt").string()},
+    };
+    for (const auto& [script, message] : cases) {
+        const Finished run = runCapturing("--headless" + saves + " --script " + script, dir);
+        EXPECT_EQ(run.exitCode, 2) << script;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
+}
+
+TEST(Headless, DrawingOnlyTheFramesLookedAtDumpsWhatDrawingEveryFrameDoes) {
+    const std::string play =
+        "step 40\npointer 0 screen 978 120\npress 0 left\nstep 1\nrelease 0 left\nstep 1\n"
+        "pointer 0 world 3525 2137.5\npress 0 left\nstep 1\nrelease 0 left\nstep 25\n"
+        "pointer 0 world 3450 2175\nstep 0\nwheel down\n";
+    test::TempDir dir;
+    const auto script = dir.path() / "s.txt";
+    const auto dump = dir.path() / "state.json";
+    std::ofstream(script) << play << "dump " << dump.string() << "\n";
+    ASSERT_EQ(runProgram("--headless --seed 3 --save-dir " + dir.path().string() + " --script " + script.string()),
+              0);
+    test::Harness everyFrame(3);
+    everyFrame.run(play);
+    const Json drawnEveryStep = Json::parse(dumpText(everyFrame.game()));
+    const Json drawnWhenLookedAt = readJson(dump);
+    ASSERT_FALSE(drawnEveryStep["draws"].empty());
+    EXPECT_EQ(drawnWhenLookedAt["draws"], drawnEveryStep["draws"]);
+    EXPECT_EQ(drawnWhenLookedAt["instances"], drawnEveryStep["instances"]);
+    EXPECT_EQ(drawnWhenLookedAt["dsroad"], drawnEveryStep["dsroad"]);
+}
+
+TEST(Options, HelpAnywhereIsAnAnswerAndAScriptNeedsHeadless) {
+    test::TempDir dir;
+    for (const char* args : {"--help", "--seed 1 --help", "--bogus -h", "--headless --help --script nowhere"}) {
+        const Finished run = runCapturing(args, dir);
+        EXPECT_EQ(run.exitCode, 0) << args;
+        EXPECT_EQ(run.out.rfind("usage: quintavel", 0), 0u) << args;
+        EXPECT_EQ(run.err, "") << args;
+    }
+    const Finished windowScript = runCapturing("--script " + (dir.path() / "s.txt").string(), dir);
+    EXPECT_EQ(windowScript.exitCode, 2);
+    EXPECT_NE(windowScript.err.find("--script needs --headless"), std::string::npos) << windowScript.err;
+}
+
+TEST(Options, ReadingTheCommandLineTouchesNoFile) {
+    test::TempDir dir;
+    const std::string folder = (dir.path() / "not" / "yet").string();
+    std::vector<std::string> words = {"quintavel", "--headless", "--save-dir", folder, "--script", "s.txt"};
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    const CommandLine line = parseCommandLine(static_cast<int>(argv.size()), argv.data());
+    ASSERT_TRUE(line.options);
+    EXPECT_EQ(line.options->saveDir, folder);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "not"));
 }
 
 TEST(Headless, AMissingSaveFolderIsMadeAndAFileInItsPlaceIsRefused) {
@@ -98,8 +199,10 @@ TEST(Headless, AMissingSaveFolderIsMadeAndAFileInItsPlaceIsRefused) {
     const auto fresh = dir.path() / "not" / "yet";
     EXPECT_EQ(runProgram("--headless --save-dir " + fresh.string() + " --script " + script.string()), 0);
     EXPECT_TRUE(std::filesystem::is_directory(fresh));
-    EXPECT_NE(runProgram("--headless --save-dir " + script.string() + " --script " + script.string() + " 2>/dev/null"),
-              0);
+    const Finished onAFile =
+        runCapturing("--headless --save-dir " + script.string() + " --script " + script.string(), dir);
+    EXPECT_EQ(onAFile.exitCode, 2);
+    EXPECT_NE(onAFile.err.find("is a file, not a folder"), std::string::npos) << onAFile.err;
 }
 
 TEST(Headless, CommandsAfterTheGameEndsAreSkipped) {

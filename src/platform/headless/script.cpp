@@ -2,26 +2,34 @@
 
 #include <charconv>
 #include <cmath>
+#include <istream>
 #include <sstream>
+#include <string_view>
 
 namespace qv {
 
 namespace {
 
-bool toInt(const std::string& s, int& out) {
+using Words = std::vector<std::string_view>;
+
+bool toInt(std::string_view s, int& out) {
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && end == s.data() + s.size();
 }
 
-bool toReal(const std::string& s, double& out) {
-    std::istringstream in(s);
+bool toReal(std::string_view s, double& out) {
+    std::istringstream in{std::string(s)};
     in.imbue(std::locale::classic());
-    return static_cast<bool>(in >> out) && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
+    return static_cast<bool>(in >> out) && in.peek() == std::char_traits<char>::eof();
 }
 
-bool toPointer(const std::string& s, int& out) { return toInt(s, out) && (out == 0 || out == 1); }
+bool toCoordinate(std::string_view s, double& out) {
+    return toReal(s, out) && std::isfinite(out) && std::abs(out) <= kMaxScriptCoordinate;
+}
 
-bool toButton(const std::string& s, Button& out) {
+bool toPointer(std::string_view s, int& out) { return toInt(s, out) && (out == 0 || out == 1); }
+
+bool toButton(std::string_view s, Button& out) {
     if (s == "left") out = Button::Left;
     else if (s == "right") out = Button::Right;
     else return false;
@@ -29,19 +37,20 @@ bool toButton(const std::string& s, Button& out) {
 }
 
 // Returns an error message, or an empty string when the words form a valid command.
-std::string parseWords(const std::vector<std::string>& w, ScriptCommand& c) {
+std::string parseWords(const Words& w, ScriptCommand& c) {
     using K = ScriptCommand::Kind;
-    const std::string& verb = w[0];
+    const std::string verb(w[0]);
     const auto n = w.size();
     if (verb == "step") {
         c.kind = K::Step;
         if (n != 2 || !toInt(w[1], c.count) || c.count < 0) return "step needs a number of steps";
     } else if (verb == "pointer") {
-        if (n != 5 || !toPointer(w[1], c.pointer) || !toReal(w[3], c.x) || !toReal(w[4], c.y))
-            return "pointer needs P screen|world X Y";
+        if (n != 5 || !toPointer(w[1], c.pointer)) return "pointer needs P screen|world X Y";
         if (w[2] == "screen") c.kind = K::PointerScreen;
         else if (w[2] == "world") c.kind = K::PointerWorld;
         else return "pointer needs screen or world";
+        if (!toCoordinate(w[3], c.x) || !toCoordinate(w[4], c.y))
+            return "pointer needs X and Y as numbers from -1000000 to 1000000";
     } else if (verb == "press" || verb == "release") {
         c.kind = verb == "press" ? K::Press : K::Release;
         if (n != 3 || !toPointer(w[1], c.pointer) || !toButton(w[2], c.button)) return verb + " needs P left|right";
@@ -55,35 +64,84 @@ std::string parseWords(const std::vector<std::string>& w, ScriptCommand& c) {
     } else if (verb == "dump" || verb == "shot") {
         c.kind = verb == "dump" ? K::Dump : K::Shot;
         if (n != 2) return verb + " needs a file";
-        c.file = w[1];
+        c.file = std::string(w[1]);
     } else {
         return "unknown command " + verb;
     }
     return {};
 }
 
+bool isBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\v' || ch == '\f'; }
+
+// The words of a line up to its comment.
+Words wordsOf(std::string_view line) {
+    line = line.substr(0, line.find('#'));
+    Words words;
+    std::size_t k = 0;
+    while (k < line.size()) {
+        while (k < line.size() && isBlank(line[k])) ++k;
+        const std::size_t start = k;
+        while (k < line.size() && !isBlank(line[k])) ++k;
+        if (k > start) words.push_back(line.substr(start, k - start));
+    }
+    return words;
+}
+
 }  // namespace
 
-ParsedScript parseScript(const std::string& text) {
-    ParsedScript out;
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream in(line);
-        std::vector<std::string> words;
-        for (std::string word; in >> word;) words.push_back(word);
-        if (words.empty()) continue;
-        ScriptCommand c;
-        c.line = number;
-        if (std::string error = parseWords(words, c); !error.empty()) {
-            out.errors.push_back({number, error});
+bool isInputCommand(const ScriptCommand& c) {
+    using K = ScriptCommand::Kind;
+    switch (c.kind) {
+        case K::PointerScreen:
+        case K::PointerWorld:
+        case K::Press:
+        case K::Release:
+        case K::Wheel:
+        case K::Key:
+        case K::KeyUp: return true;
+        case K::Step:
+        case K::Dump:
+        case K::Shot: return false;
+    }
+    return false;
+}
+
+ScriptReader::ScriptReader(std::istream& in) : in_(in) {}
+
+std::optional<ScriptCommand> ScriptReader::next() {
+    while (!error_) {
+        in_.getline(line_.data(), static_cast<std::streamsize>(line_.size()));
+        const auto read = static_cast<std::size_t>(in_.gcount());
+        if (in_.bad()) {
+            error_ = ScriptError{number_ + 1, "cannot read the script"};
+        } else if (in_.fail() && !in_.eof()) {
+            // getline stopped with the buffer full and no newline in sight.
+            error_ = ScriptError{number_ + 1,
+                                 "line longer than " + std::to_string(kMaxScriptLineLength) + " characters"};
+        } else if (read == 0 && in_.eof()) {
+            return std::nullopt;
         } else {
-            out.commands.push_back(c);
+            ++number_;
+            // The newline counts as read but is not kept, except on a last line that has none.
+            const std::size_t length = in_.eof() ? read : read - 1;
+            const Words words = wordsOf(std::string_view(line_.data(), length));
+            if (words.empty()) continue;
+            ScriptCommand c;
+            c.line = number_;
+            std::string problem = parseWords(words, c);
+            if (problem.empty()) return c;
+            error_ = ScriptError{number_, std::move(problem)};
         }
     }
+    return std::nullopt;
+}
+
+ParsedScript parseScript(const std::string& text) {
+    std::istringstream in(text);
+    ScriptReader reader(in);
+    ParsedScript out;
+    while (auto c = reader.next()) out.commands.push_back(std::move(*c));
+    if (reader.error()) out.errors.push_back(*reader.error());
     return out;
 }
 
