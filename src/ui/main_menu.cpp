@@ -10,8 +10,9 @@
 #include "roads/road_builder.h"
 #include "roads/traffic_light_placer.h"
 #include "stations/station_placer.h"
-#include "world/side_buttons.h"
+#include "world/controls.h"
 #include "world/game.h"
+#include "world/side_buttons.h"
 
 namespace qv {
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr Point kOffBoard{-400, -400};  // where a new tool waits until it follows the pointer
 constexpr Point kHelpCardCentre{500, 134};
-constexpr double kNightDim = 0.5;
 // The desktop family (Windows, macOS, Linux) uses the second half of the help-card frames.
 constexpr int kSettingsHelpCard = 11;
 constexpr int kSettingsClosedFrame = 10;
@@ -52,9 +52,9 @@ constexpr std::array<ToolButton, 5> kToolButtons{{
     {kRepairButton, &Globals::repair, 8, 10, createTool<RepairTool>, removeTool<RepairTool>},
 }};
 
-void drawButton(DrawList& out, int frame, Point at, bool night) {
+void drawButton(const Globals& g, DrawList& out, int frame, Point at) {
     out.image(Layer::Screen, {.sprite = art::spr_sidebutton_01, .frame = frame, .x = at.x, .y = at.y});
-    if (night) out.image(Layer::Screen, {.sprite = art::spr_overlayblack, .x = at.x, .y = at.y, .alpha = kNightDim});
+    dimAtNight(g, out, art::spr_overlayblack, at);
 }
 
 void removeAllTools(Game& game) {
@@ -93,13 +93,12 @@ void MainMenu::drawScreen(Game& game, DrawList& out) {
 }
 
 void MainMenu::drawSideButtons(Game& game, DrawList& out) const {
-    const bool night = game.g.daytime == 1;
     for (const ToolButton& b : kToolButtons) {
         const int frame = b.offFrame + (game.g.*b.flag == 1 ? 1 : 0);
-        drawButton(out, frame, b.circle.centre, night);
+        drawButton(game.g, out, frame, b.circle.centre);
     }
-    drawButton(out, kSettingsClosedFrame, kSettingsButton.centre, night);
-    if (game.g.settings == 1) drawButton(out, kSettingsOpenFrame, kSettingsButton.centre, night);
+    drawButton(game.g, out, kSettingsClosedFrame, kSettingsButton.centre);
+    if (game.g.settings == 1) drawButton(game.g, out, kSettingsOpenFrame, kSettingsButton.centre);
 }
 
 void MainMenu::drawHelpCard(Game& game, DrawList& out) const {
@@ -112,25 +111,22 @@ void MainMenu::drawHelpCard(Game& game, DrawList& out) const {
     if (card < 0) return;
     const Point c = kHelpCardCentre;
     out.image(Layer::Screen, {.sprite = art::spr_infos, .frame = card, .x = c.x, .y = c.y});
-    if (game.g.daytime == 1)
-        out.image(Layer::Screen, {.sprite = art::spr_overlayblack_02, .x = c.x, .y = c.y, .alpha = kNightDim});
+    dimAtNight(game.g, out, art::spr_overlayblack_02, c);
 }
 
 // Each button toggles once per release; a later button sees the flags the earlier ones left.
 void MainMenu::testSideButtons(Game& game) {
     const Input& in = game.input;
-    if (!in.released(0, Button::Left)) return;
-    const Point p = in.gui(0);
     for (std::size_t k = 0; k < kToolButtons.size(); ++k) {
         const ToolButton& b = kToolButtons[k];
-        if (!b.circle.contains(p)) continue;
+        if (!releasedIn(in, b.circle)) continue;
         if (game.g.*b.flag == 0) {
             switchToolOn(game, k);
         } else {
             switchToolOff(game, b);
         }
     }
-    if (kSettingsButton.contains(p)) {
+    if (releasedIn(in, kSettingsButton)) {
         if (game.g.settings == 0) {
             removeAllTools(game);
             game.g.settings = 1;
