@@ -148,6 +148,26 @@ enum Spr : SpriteId {
     spr_fuel_ground_night,
     spr_fuel_building,
     spr_fuel_building_night,
+    spr_bus_01,
+    spr_bus_02,
+    spr_bus_03,
+    spr_bus_04,
+    spr_bus_05,
+    spr_bus_06,
+    spr_bus_07,
+    spr_bus_08,
+    spr_bus_01_night,
+    spr_bus_02_night,
+    spr_bus_03_night,
+    spr_bus_04_night,
+    spr_bus_05_night,
+    spr_bus_06_night,
+    spr_bus_07_night,
+    spr_bus_08_night,
+    spr_01,
+    spr_02,
+    spr_03,
+    spr_04,
     kSpriteCount
 };
 
@@ -309,6 +329,38 @@ inline constexpr std::array<SpriteMeta, kSpriteCount> kSprites{{
     {"spr_fuel_ground_night", 1, 375, 218, 150, 30, {}},
     {"spr_fuel_building", 1, 375, 218, 150, 30, {}},
     {"spr_fuel_building_night", 1, 375, 218, 150, 30, {}},
+    // A bus in each of its four heading frames (toward +x, -y, -x, +y of grid space), by day and by night. The
+    // origin is where the game draws a bus, 5 right of and 7.5 above the point of the road under its position.
+    {"spr_bus_01", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_02", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_03", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_04", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_05", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_06", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_07", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_08", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_01_night", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_02_night", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_03_night", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_04_night", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_05_night", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_06_night", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_07_night", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_08_night", 4, 164, 112, 87, 61.5, {}},
+    // A bus's collision shape by heading class: toward +x, -y, -x, +y. Each box keeps to the right of the line the
+    // bus drives on, from 1 to 19 beside it: the right-hand lane, which holds the widest body, with a gap of 2
+    // between the lanes, so two buses meeting head-on on one line never meet, even 0.5 off it (a bus put down
+    // at a cell's centre) or moved ahead by any look-ahead. Across, 19 stays clear of the stop zones' limit of
+    // 27, so a zone holds only the buses of its own entry lane. Along, 26 each way: a bus stops when its box,
+    // moved ahead by its look-ahead (25 to 35), meets the box of the bus in front, so it halts with 52 + 25 -
+    // its step between the two positions, which keeps every body, the 78 of the articulated bus included, clear
+    // of the one ahead; a longer box would only leave wider gaps in a queue. Two buses that hold each other up
+    // across a corner or a junction always overlap already, and the blocked one's push drives the other on.
+    // A light's zone halts a bus with the front of its body 20 to 35 short of the junction's cell.
+    {"spr_01", 1, 1, 1, 0, 0, {-26, 1, 26, 19}},
+    {"spr_02", 1, 1, 1, 0, 0, {1, -26, 19, 26}},
+    {"spr_03", 1, 1, 1, 0, 0, {-26, -19, 26, -1}},
+    {"spr_04", 1, 1, 1, 0, 0, {-19, -26, -1, 26}},
 }};
 
 inline constexpr SpriteTable sprites() { return {kSprites.data(), kSprites.size()}; }
@@ -317,5 +369,11 @@ inline constexpr SpriteTable sprites() { return {kSprites.data(), kSprites.size(
 inline constexpr SpriteId roadSprite(int shape, bool night) {
     return (night ? spr_road_01_night : spr_road_01) + (shape - 1);
 }
+
+// The day or night image of a bus model 1..8.
+inline constexpr SpriteId busSprite(int model, bool night) { return (night ? spr_bus_01_night : spr_bus_01) + (model - 1); }
+
+// The collision shape of a bus by heading class 0..3 (toward +x, -y, -x, +y).
+inline constexpr SpriteId busShape(int headingClass) { return spr_01 + headingClass; }
 
 }  // namespace qv::art

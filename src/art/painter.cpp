@@ -37,6 +37,8 @@ void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
                                oddIsNight(sprite, spr_garage_ground));
     if (sprite >= spr_traffic_lights_01 && sprite <= spr_traffic_lights_05)
         return paintTrafficLight(cr, sprite - spr_traffic_lights_01 + 1, frame);
+    if (sprite >= spr_bus_01 && sprite <= spr_bus_08_night)
+        return paintBus(cr, (sprite - spr_bus_01) % 8 + 1, frame, sprite >= spr_bus_01_night);
     switch (sprite) {
         case spr_table_empty: return paintLabel(cr, frame);
         case spr_coin: return paintCoin(cr, frame, frames);
@@ -48,7 +50,7 @@ void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
         case spr_overlayblack: return paintButtonShade(cr);
         case spr_infos: return paintHelpCard(cr, frame);
         case spr_overlayblack_02: return paintCardShade(cr);
-        default: return;  // the stop zones are collision boxes only and show nothing
+        default: return;  // the stop zones and the bus shapes are collision boxes only and show nothing
     }
 }
 

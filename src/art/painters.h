@@ -43,6 +43,9 @@ void paintExplosion(cairo_t* cr, int frame, int frames);
 // Traffic lights; variant 1..5, frame 0..11
 void paintTrafficLight(cairo_t* cr, int variant, int frame);
 
+// Buses; model 1..8, frame 0..3 by heading class (toward +x, -y, -x, +y)
+void paintBus(cairo_t* cr, int model, int frame, bool night);
+
 // Screen controls
 void paintSideButton(cairo_t* cr, int frame);
 void paintButtonShade(cairo_t* cr);
