@@ -180,6 +180,18 @@ TEST(Options, HelpAnywhereIsAnAnswerAndAScriptNeedsHeadless) {
     EXPECT_NE(windowScript.err.find("--script needs --headless"), std::string::npos) << windowScript.err;
 }
 
+TEST(Options, EveryOptionInTheUsageHasALineInTheReadme) {
+    test::TempDir dir;
+    const std::string usage = runCapturing("--help", dir).out;
+    const std::string readme = readText(std::filesystem::path(__FILE__).parent_path() / "../../README.md");
+    std::set<std::string> options;
+    for (std::size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2))
+        options.insert(usage.substr(at, usage.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", at + 2) - at));
+    ASSERT_TRUE(options.count("--shot-at-quit")) << usage;
+    for (const std::string& option : options)
+        EXPECT_NE(readme.find("\n| `" + option), std::string::npos) << option << " is missing from the option table";
+}
+
 TEST(Options, ReadingTheCommandLineTouchesNoFile) {
     test::TempDir dir;
     const std::string folder = (dir.path() / "not" / "yet").string();
