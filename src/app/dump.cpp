@@ -1,18 +1,30 @@
 #include "app/dump.h"
 
 #include "art/catalog.h"
+#include "platform/fields.h"
 
 namespace qv {
 
 namespace {
 
-class JsonFields final : public FieldSink {
+const char* spriteName(SpriteId id) {
+    return id >= 0 && id < art::kSpriteCount ? art::kSprites[static_cast<std::size_t>(id)].name : "";
+}
+
+// The entries of a field list that have a dump name; depth and timers have their own places in the dump.
+class JsonFields final : public FieldReader {
 public:
     explicit JsonFields(Json& out) : out_(out) {}
-    void number(const char* name, double value) override { out_[name] = value; }
-    void text(const char* name, const std::string& value) override { out_[name] = value; }
+    void number(FieldName name, double value) override { put(name.dump, value); }
+    void text(FieldName name, const std::string& value) override { put(name.dump, value); }
+    void image(FieldName name, SpriteId value) override { put(name.dump, spriteName(value)); }
+    void timer(const char*, int, double) override {}
+    void shown(const char* dumpName, double value) override { put(dumpName, value); }
 
 private:
+    void put(const char* name, Json value) {
+        if (name) out_[name] = std::move(value);
+    }
     Json& out_;
 };
 
@@ -36,10 +48,6 @@ Json pathGridJson(const PathGrid& grid) {
     return rows;
 }
 
-const char* spriteName(SpriteId id) {
-    return id >= 0 && id < art::kSpriteCount ? art::kSprites[static_cast<std::size_t>(id)].name : "";
-}
-
 Json drawJson(const DrawCommand& c) {
     static constexpr const char* kKinds[] = {"image", "text", "rect"};
     return {{"layer", c.layer == Layer::World ? "world" : "screen"},
@@ -55,6 +63,14 @@ Json drawJson(const DrawCommand& c) {
 
 }  // namespace
 
+Json dumpInstance(const Instance& inst) {
+    Json fields = Json::object();
+    JsonFields reader(fields);
+    readFields(inst, reader);
+    return {{"class", inst.className()}, {"id", inst.id()}, {"x", inst.x}, {"y", inst.y},
+            {"depth", inst.depth}, {"timers", inst.timers()}, {"fields", std::move(fields)}};
+}
+
 Json dumpState(const Game& game) {
     Json out;
     out["step"] = game.steps();
@@ -68,18 +84,7 @@ Json dumpState(const Game& game) {
     out["stationlist"] = game.stationlist;
     out["citylist"] = game.citylist;
     Json instances = Json::array();
-    game.room.eachInstance([&](const Instance& inst) {
-        Json fields = Json::object();
-        JsonFields sink(fields);
-        inst.describe(sink);
-        instances.push_back({{"class", inst.className()},
-                             {"id", inst.id()},
-                             {"x", inst.x},
-                             {"y", inst.y},
-                             {"depth", inst.depth},
-                             {"timers", inst.timers()},
-                             {"fields", std::move(fields)}});
-    });
+    game.room.eachInstance([&](const Instance& inst) { instances.push_back(dumpInstance(inst)); });
     out["instances"] = std::move(instances);
     Json draws = Json::array();
     for (const DrawCommand& c : game.draws.commands()) draws.push_back(drawJson(c));

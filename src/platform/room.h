@@ -19,14 +19,7 @@ namespace qv {
 
 class Game;  // the game's shared context; the runtime only passes it through
 class Room;
-
-// Receives an instance's fields by name (for dumps and saves).
-class FieldSink {
-public:
-    virtual ~FieldSink() = default;
-    virtual void number(const char* name, double value) = 0;
-    virtual void text(const char* name, const std::string& value) = 0;
-};
+class FieldVisitor;
 
 class Instance {
 public:
@@ -45,7 +38,10 @@ public:
     virtual void onPathStep(Game&) {}  // instances that follow a path move here
     virtual void drawWorld(Game&, DrawList&) {}
     virtual void drawScreen(Game&, DrawList&) {}
-    virtual void describe(FieldSink&) const {}
+    // The instance's field list (platform/fields.h): what the dump shows and what a save writes and reads back.
+    virtual void fields(FieldVisitor&) {}
+    // The name its save section carries, or none for a class that is not saved.
+    virtual const char* saveName() const { return nullptr; }
 
     int id() const { return id_; }
     bool removed() const { return removed_; }
@@ -62,7 +58,10 @@ public:
     double x = 0;
     double y = 0;
     double depth = 0;
-    SpriteId mask = kNoSprite;  // the image whose box is this instance's collision shape
+    SpriteId mask = kNoSprite;    // the image whose box is this instance's collision shape
+    SpriteId sprite = kNoSprite;  // the image set it shows
+    double frame = 0;             // the frame of that set it shows
+    double frameSpeed = 0;        // frames per step, for the classes that animate
 
 private:
     friend class Room;

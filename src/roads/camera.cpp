@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/fields.h"
 #include "world/game.h"
 
 namespace qv {
@@ -164,19 +165,19 @@ void Camera::pinch(Game& game) {
     clampViewToWorld(v);
 }
 
-void Camera::describe(FieldSink& out) const {
-    out.number("scroll", scroll);
-    out.number("prevx", prevx);
-    out.number("prevy", prevy);
-    out.number("momentum", momentum);
-    out.number("scrolldir", scrolldir);
-    out.number("usemomentum", usemomentum);
-    out.number("initial_x", initial_x);
-    out.number("initial_y", initial_y);
-    out.number("initial_w", initial_w);
-    out.number("initial_h", initial_h);
-    out.number("initial_zoom", initial_zoom);
-    out.number("view_scale", view_scale);
+void Camera::fields(FieldVisitor& v) {
+    v.number({.dump = "scroll"}, scroll);
+    v.number({.dump = "prevx"}, prevx);
+    v.number({.dump = "prevy"}, prevy);
+    v.number({.dump = "momentum"}, momentum);
+    v.number({.dump = "scrolldir"}, scrolldir);
+    v.number({.dump = "usemomentum"}, usemomentum);
+    v.number({.dump = "initial_x"}, initial_x);
+    v.number({.dump = "initial_y"}, initial_y);
+    v.number({.dump = "initial_w"}, initial_w);
+    v.number({.dump = "initial_h"}, initial_h);
+    v.number({.dump = "initial_zoom"}, initial_zoom);
+    v.number({.dump = "view_scale"}, view_scale);
 }
 
 }  // namespace qv

@@ -23,7 +23,7 @@ public:
     void onCreate(Game& game) override;
     void onPointer(Game& game) override;  // the wheel, anywhere in the window
     void onStep(Game& game) override;
-    void describe(FieldSink& out) const override;
+    void fields(FieldVisitor& v) override;
 
     double scroll = 0;
     double prevx = 0, prevy = 0;

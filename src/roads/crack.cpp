@@ -1,6 +1,7 @@
 #include "roads/crack.h"
 
 #include "art/catalog.h"
+#include "platform/fields.h"
 #include "roads/tool_cell.h"
 #include "world/game.h"
 
@@ -14,6 +15,7 @@ constexpr Point kDrawOffset{3760, -40};
 
 void Crack::onCreate(Game&) {
     mask = art::spr_repedes;
+    sprite = art::spr_repedes;
     depth = kCrackDepth;
 }
 
@@ -22,13 +24,15 @@ void Crack::onStep(Game&) { depth = kCrackDepth; }
 void Crack::drawWorld(Game&, DrawList& out) {
     const Point p = project(position());
     out.image(Layer::World,
-              {.sprite = art::spr_repedes, .x = p.x + kDrawOffset.x, .y = p.y + kDrawOffset.y, .depth = depth});
+              {.sprite = sprite, .frame = static_cast<int>(frame), .x = p.x + kDrawOffset.x, .y = p.y + kDrawOffset.y,
+               .depth = depth});
 }
 
-void Crack::describe(FieldSink& out) const {
-    out.text("image", art::kSprites[art::spr_repedes].name);
-    out.number("image_index", 0);
-    out.number("image_speed", 0);
+void Crack::fields(FieldVisitor& v) {
+    v.number({.save = "obj_repedes_depth"}, depth);
+    v.image({"image", "obj_repedes_sprite_index"}, sprite);
+    v.number({"image_index", "obj_repedes_image_index"}, frame);
+    v.number({"image_speed", "obj_repedes_image_speed"}, frameSpeed);
 }
 
 Crack& addCrack(Game& game, Cell c) {

@@ -8,11 +8,14 @@ namespace qv {
 
 class Crack : public Instance {
 public:
+    static constexpr const char* kSaveName = "obj_repedes";
+
     const char* className() const override { return "Crack"; }
+    const char* saveName() const override { return kSaveName; }
     void onCreate(Game& game) override;
     void onStep(Game& game) override;
     void drawWorld(Game& game, DrawList& out) override;
-    void describe(FieldSink& out) const override;
+    void fields(FieldVisitor& v) override;
 };
 
 // Puts a crack in the middle of the cell's grid-space square.

@@ -16,13 +16,13 @@ constexpr int kPickLow = 2;
 constexpr int kPickHigh = 48;
 }  // namespace
 
-void CrackSpawner::onCreate(Game&) { setTimer(0, kFirstTry); }
+void CrackSpawner::onCreate(Game&) { setTimer(kSpawnTimer, kFirstTry); }
 
 // Once the limit is reached the spawner stays quiet until the game scene starts again, repairs or not.
 void CrackSpawner::onTimer(Game& game, int timer) {
-    if (timer != 0 || game.room.count<Crack>() >= kCrackLimit) return;
+    if (timer != kSpawnTimer || game.room.count<Crack>() >= kCrackLimit) return;
     for (int k = 0; k < kTriesPerFiring; ++k) tryCrack(game);
-    setTimer(0, kTryEvery);
+    setTimer(kSpawnTimer, kTryEvery);
 }
 
 void CrackSpawner::tryCrack(Game& game) {

@@ -8,6 +8,7 @@ namespace qv {
 class CrackSpawner : public Instance {
 public:
     static constexpr int kCrackLimit = 50;
+    static constexpr int kSpawnTimer = 0;  // the next try; not saved, so a loaded game starts the spawner afresh
 
     const char* className() const override { return "CrackSpawner"; }
     void onCreate(Game& game) override;

@@ -1,5 +1,6 @@
 #include "roads/traffic_light.h"
 
+#include "platform/fields.h"
 #include "world/coords.h"
 #include "world/game.h"
 
@@ -36,14 +37,15 @@ void TrafficLight::onCreate(Game&) {
     irany = kPhase2Settled;
     forgalom = 1;
     mask = art::spr_cell;
+    sprite = variant_.lamps;
     depth = kLightDepth;
-    setTimer(1, kFirstSwitch);
-    setTimer(0, kLampStep);
+    setTimer(kPhaseTimer, kFirstSwitch);
+    setTimer(kLampTimer, kLampStep);
 }
 
 void TrafficLight::onTimer(Game& game, int timer) {
-    if (timer == 1) switchPhase(game);
-    if (timer == 0) advanceLamp(game);
+    if (timer == kPhaseTimer) switchPhase(game);
+    if (timer == kLampTimer) advanceLamp(game);
 }
 
 // While the lights are off the phase stays 0; the timer keeps running so the light resumes on its own beat.
@@ -57,7 +59,7 @@ void TrafficLight::switchPhase(Game& game) {
             mask = art::spr_traffic_stop_02;
         }
     }
-    setTimer(1, kPhaseLength);
+    setTimer(kPhaseTimer, kPhaseLength);
 }
 
 void TrafficLight::advanceLamp(Game& game) {
@@ -66,11 +68,11 @@ void TrafficLight::advanceLamp(Game& game) {
         else if (forgalom == 1 && irany == kInto1) irany = kPhase1Settled;
         else if (forgalom == 2 && irany == kPhase1Settled) irany = kInto2;
         else if (forgalom == 2 && irany == kInto2) irany = kPhase2Settled;
-        setTimer(0, kLampStep);
+        setTimer(kLampTimer, kLampStep);
         return;
     }
     if (forgalom == 0) irany = irany == kBlinkB ? kBlinkA : kBlinkB;
-    setTimer(0, kBlinkStep);
+    setTimer(kLampTimer, kBlinkStep);
 }
 
 void TrafficLight::onStep(Game& game) {
@@ -103,19 +105,24 @@ bool TrafficLight::overlapsLightOfMyVariant(Game& game) {
 void TrafficLight::drawWorld(Game& game, DrawList& out) {
     const Point p = project(position());
     const int frame = static_cast<int>(irany) + (game.g.daytime == 1 ? kNightFrames : 0);
-    out.image(Layer::World, {.sprite = variant_.lamps,
+    out.image(Layer::World, {.sprite = sprite,
                              .frame = frame,
                              .x = p.x + kDrawOffset.x,
                              .y = p.y + kDrawOffset.y,
                              .depth = kLightDepth});
 }
 
-void TrafficLight::describe(FieldSink& out) const {
-    out.number("variant", variant());
-    out.number("forgalom", forgalom);
-    out.number("irany", irany);
-    out.number("image_index", irany);
-    out.text("zone", art::kSprites[static_cast<std::size_t>(mask)].name);
+void TrafficLight::fields(FieldVisitor& v) {
+    v.shown("variant", variant());
+    v.number({.save = "obj_trafficlight_depth"}, depth);
+    v.image({"image", "obj_trafficlight_sprite_index"}, sprite);
+    v.number({"image_index", "obj_trafficlight_image_index"}, frame);
+    v.number({"image_speed", "obj_trafficlight_image_speed"}, frameSpeed);
+    v.number({"irany", "obj_trafficlight_irany"}, irany);
+    v.number({"forgalom", "obj_trafficlight_forgalom"}, forgalom);
+    v.timer("obj_trafficlight_alarm0", kLampTimer);
+    v.timer("obj_trafficlight_alarm1", kPhaseTimer);
+    v.image({.dump = "zone"}, mask);
 }
 
 void resetAllLights(Game& game) {

@@ -14,14 +14,15 @@ struct TrafficLightVariant {
     int variant;
     int roadCode;
     SpriteId lamps;
+    const char* saveName;  // every variant shares the same keys in its save section
 };
 
 inline constexpr std::array<TrafficLightVariant, 5> kTrafficLightVariants{{
-    {1, 15, art::spr_traffic_lights_01},  // T with arms up, left, right
-    {2, 8, art::spr_traffic_lights_02},   // T with arms left, right, down
-    {3, 12, art::spr_traffic_lights_03},  // T with arms up, right, down
-    {4, 14, art::spr_traffic_lights_04},  // T with arms up, left, down
-    {5, 16, art::spr_traffic_lights_05},  // crossing
+    {1, 15, art::spr_traffic_lights_01, "obj_traffic_light_01"},  // T with arms up, left, right
+    {2, 8, art::spr_traffic_lights_02, "obj_traffic_light_02"},   // T with arms left, right, down
+    {3, 12, art::spr_traffic_lights_03, "obj_traffic_light_03"},  // T with arms up, right, down
+    {4, 14, art::spr_traffic_lights_04, "obj_traffic_light_04"},  // T with arms up, left, down
+    {5, 16, art::spr_traffic_lights_05, "obj_traffic_light_05"},  // crossing
 }};
 
 // The variant that fits a road shape code, or none for codes that are not junctions.
@@ -29,14 +30,19 @@ const TrafficLightVariant* trafficLightForRoad(double roadCode);
 
 class TrafficLight : public Instance {
 public:
+    static constexpr int kLampTimer = 0;   // the next lamp-frame change
+    static constexpr int kPhaseTimer = 1;  // the next phase switch
+
     explicit TrafficLight(TrafficLightVariant variant) : variant_(variant) {}
 
     const char* className() const override { return "TrafficLight"; }
+    const char* saveName() const override { return variant_.saveName; }
     void onCreate(Game& game) override;
     void onTimer(Game& game, int timer) override;
     void onStep(Game& game) override;
     void drawWorld(Game& game, DrawList& out) override;
-    void describe(FieldSink& out) const override;
+    // The stop zone is not saved: a loaded light holds its creation zone until its next phase switch.
+    void fields(FieldVisitor& v) override;
 
     int variant() const { return variant_.variant; }
 

@@ -1,5 +1,6 @@
 #include "world/day_night.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "world/game.h"
@@ -10,24 +11,26 @@ namespace qv {
 
 namespace {
 
-enum : int { Restart, DawnFade, Day, DuskFade, Night, Morning, AlwaysDayTick, AlwaysNightTick };
+using enum GameState::Timer;
 
 constexpr double kDayLength = 7200;
 constexpr double kNightLength = 3600;
 constexpr double kFixedModeDay = 10800;
 
-void cancel(GameState& s, std::initializer_list<int> timers) {
-    for (int t : timers) s.setTimer(t, -1);
+// Cancels every timer of the cycle except the ones named.
+void cancelAllBut(GameState& s, std::initializer_list<int> kept) {
+    for (int t = 0; t < kDayNightTimers; ++t)
+        if (std::find(kept.begin(), kept.end(), t) == kept.end()) s.setTimer(t, -1);
 }
 
 // Puts the timers into the mode of the current day setting; from the restart and the dawn fade alike.
 void enterFixedMode(Game& game, GameState& s) {
     if (game.g.daysetting == 1) {
-        cancel(s, {0, 1, 2, 3, 4, 5, 7});
-        s.setTimer(AlwaysDayTick, 10);
+        cancelAllBut(s, {kAlwaysDayTimer});
+        s.setTimer(kAlwaysDayTimer, 10);
     } else {
-        cancel(s, {0, 1, 2, 3, 4, 5, 6});
-        s.setTimer(AlwaysNightTick, 10);
+        cancelAllBut(s, {kAlwaysNightTimer});
+        s.setTimer(kAlwaysNightTimer, 10);
     }
 }
 
@@ -39,8 +42,8 @@ void restart(Game& game, GameState& s) {
     else if (daytime == 0 && setting == 1) s.alpha = 0;
     else if (daytime == 1 && setting == 2) s.alpha = 0;
     if (setting == 0) {
-        cancel(s, {0, 2, 3, 4, 5, 6, 7});
-        s.setTimer(DawnFade, 10);
+        cancelAllBut(s, {kDawnFadeTimer});
+        s.setTimer(kDawnFadeTimer, 10);
     } else {
         enterFixedMode(game, s);
     }
@@ -51,15 +54,15 @@ void dawnFade(Game& game, GameState& s) {
         enterFixedMode(game, s);
     } else if (s.alpha > 0) {
         s.alpha -= 0.01;
-        cancel(s, {0, 3, 4, 5, 6});
-        s.setTimer(DawnFade, 1);
-        s.setTimer(Day, 60);
+        cancelAllBut(s, {kDawnFadeTimer, kDayTimer, kAlwaysNightTimer});
+        s.setTimer(kDawnFadeTimer, 1);
+        s.setTimer(kDayTimer, 60);
     } else {
         // The fade leaves a tiny negative residue of 0.01 steps; settle it at 0 so the next dusk fade
         // reaches 0.8 in its 16 steps and nightfall keeps to its step.
         s.alpha = 0;
-        cancel(s, {0, 1, 3, 4, 5, 6, 7});
-        s.setTimer(Day, 60);
+        cancelAllBut(s, {kDayTimer});
+        s.setTimer(kDayTimer, 60);
     }
 }
 
@@ -74,38 +77,38 @@ void fixedModeTick(Game& game, GameState& s, double daytime, int timer) {
 
 void runDayNightTimer(Game& game, GameState& s, int timer) {
     switch (timer) {
-        case Restart: restart(game, s); break;
-        case DawnFade: dawnFade(game, s); break;
-        case Day:
+        case kRestartTimer: restart(game, s); break;
+        case kDawnFadeTimer: dawnFade(game, s); break;
+        case kDayTimer:
             relayMap(game, 0);
-            s.setTimer(DuskFade, kDayLength);
+            s.setTimer(kDuskFadeTimer, kDayLength);
             break;
-        case DuskFade:
+        case kDuskFadeTimer:
             if (s.alpha < 0.8) {
                 s.alpha += 0.05;
-                s.setTimer(DuskFade, 1);
+                s.setTimer(kDuskFadeTimer, 1);
             } else {
-                s.setTimer(Night, 10);
+                s.setTimer(kNightTimer, 10);
             }
             break;
-        case Night:
+        case kNightTimer:
             s.alpha = 0;
             relayMap(game, 1);
             game.g.days += 1;
-            s.setTimer(Morning, kNightLength);
+            s.setTimer(kMorningTimer, kNightLength);
             break;
-        case Morning:
+        case kMorningTimer:
             relayMap(game, 0);
             s.alpha = 0.9;
-            s.setTimer(DawnFade, 1);
+            s.setTimer(kDawnFadeTimer, 1);
             break;
-        case AlwaysDayTick:
+        case kAlwaysDayTimer:
             if (game.g.daytime == 0 && game.g.daysetting == 1) s.alpha = 0;
-            fixedModeTick(game, s, 0, AlwaysDayTick);
+            fixedModeTick(game, s, 0, kAlwaysDayTimer);
             break;
-        case AlwaysNightTick:
+        case kAlwaysNightTimer:
             s.alpha = 0;
-            fixedModeTick(game, s, 1, AlwaysNightTick);
+            fixedModeTick(game, s, 1, kAlwaysNightTimer);
             break;
         default: break;
     }

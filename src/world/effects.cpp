@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "art/catalog.h"
+#include "platform/fields.h"
 #include "world/game.h"
 
 namespace qv {
@@ -83,10 +84,10 @@ void Effects::drawWorld(Game& game, DrawList& out) {
     for (const ParticleSystem* system : {&below, &middle, &above}) system->draw(types, game.view, game.sprites(), out);
 }
 
-void Effects::describe(FieldSink& out) const {
-    out.number("above", above.count());
-    out.number("middle", middle.count());
-    out.number("below", below.count());
+void Effects::fields(FieldVisitor& v) {
+    v.shown("above", above.count());
+    v.shown("middle", middle.count());
+    v.shown("below", below.count());
 }
 
 void smoke(Game& game, double x, double y, double radius, int count) {

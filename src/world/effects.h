@@ -26,7 +26,7 @@ public:
     void onCreate(Game& game) override;
     void onStep(Game& game) override;
     void drawWorld(Game& game, DrawList& out) override;
-    void describe(FieldSink& out) const override;
+    void fields(FieldVisitor& v) override;  // the dump shows how many particles each system holds
 
     std::array<ParticleType, 3> types{};
     ParticleSystem above{kDepth + kAboveOffset};

@@ -9,15 +9,14 @@ class Explosion final : public Instance {
 public:
     static constexpr double kDepth = -300;
     static constexpr int kLifeSteps = 130;
+    static constexpr int kEndTimer = 0;
 
     const char* className() const override { return "Explosion"; }
     void onCreate(Game& game) override;
     void onTimer(Game& game, int timer) override;
     void onStep(Game& game) override;
     void drawWorld(Game& game, DrawList& out) override;
-    void describe(FieldSink& out) const override;
-
-    double frame = 0;  // advances half a frame per step and starts over after the last
+    void fields(FieldVisitor& v) override;
 };
 
 }  // namespace qv

@@ -1,14 +1,15 @@
 #include "world/game_state.h"
 
-#include "world/station_registry.h"
+#include "platform/fields.h"
 #include "world/day_night.h"
 #include "world/game.h"
+#include "world/station_registry.h"
 
 namespace qv {
 
 namespace {
-constexpr int kQuitTimer = 8;
 constexpr int kQuitDelay = 90;
+constexpr int kFirstRestart = 5;
 }  // namespace
 
 void GameState::onCreate(Game& game) {
@@ -25,7 +26,7 @@ void GameState::onCreate(Game& game) {
     game.citylist = {};
     game.rng.reseed();
     alpha = 0;
-    setTimer(0, 5);
+    setTimer(kRestartTimer, kFirstRestart);
 }
 
 void GameState::onTimer(Game& game, int timer) {
@@ -56,6 +57,17 @@ void GameState::drawScreen(Game&, DrawList& out) {
     if (alpha > 0) out.rect(Layer::Screen, {.x = 0, .y = 0, .w = kScreenWidth, .h = kScreenHeight, .colour = kBlack, .alpha = alpha});
 }
 
-void GameState::describe(FieldSink& out) const { out.number("alpha", alpha); }
+// The overlay and the quit timer are not saved: a loaded game starts with no overlay and no quit pending.
+void GameState::fields(FieldVisitor& v) {
+    v.number({.dump = "alpha"}, alpha);
+    v.timer("obj_nullazo_alarm0", kRestartTimer);
+    v.timer("obj_nullazo_alarm1", kDawnFadeTimer);
+    v.timer("obj_nullazo_alarm2", kDayTimer);
+    v.timer("obj_nullazo_alarm3", kDuskFadeTimer);
+    v.timer("obj_nullazo_alarm4", kNightTimer);
+    v.timer("obj_nullazo_alarm5", kMorningTimer);
+    v.timer("obj_nullazo_alarm6", kAlwaysDayTimer);
+    v.timer("obj_nullazo_alarm7", kAlwaysNightTimer);
+}
 
 }  // namespace qv

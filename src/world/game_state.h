@@ -8,13 +8,27 @@ namespace qv {
 
 class GameState final : public Instance {
 public:
+    // Timers 0 to 7 run the day and night cycle (world/day_night.cpp) and are saved with the globals; the quit
+    // timer ends the program after the Back key.
+    enum Timer : int {
+        kRestartTimer,
+        kDawnFadeTimer,
+        kDayTimer,
+        kDuskFadeTimer,
+        kNightTimer,
+        kMorningTimer,
+        kAlwaysDayTimer,
+        kAlwaysNightTimer,
+        kQuitTimer,
+    };
+
     const char* className() const override { return "GameState"; }
     void onCreate(Game& game) override;
     void onTimer(Game& game, int timer) override;
     void onKeyPress(Game& game, int code) override;
     void onStep(Game& game) override;
     void drawScreen(Game& game, DrawList& out) override;
-    void describe(FieldSink& out) const override;
+    void fields(FieldVisitor& v) override;
 
     double alpha = 0;  // opacity of the black overlay over the screen layer
 };

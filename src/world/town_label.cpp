@@ -1,6 +1,7 @@
 #include "world/town_label.h"
 
 #include "art/catalog.h"
+#include "platform/fields.h"
 #include "world/game.h"
 
 namespace qv {
@@ -10,16 +11,20 @@ constexpr int kNightFrames = 40;
 constexpr double kSignOffsetX = 10;
 }  // namespace
 
-void TownLabel::onCreate(Game&) { depth = kDepth; }
+void TownLabel::onCreate(Game&) {
+    depth = kDepth;
+    sprite = art::spr_table_empty;
+}
 
 void TownLabel::drawWorld(Game& game, DrawList& out) {
     const int shown = static_cast<int>(frame) + (game.g.daytime == 1 ? kNightFrames : 0);
-    out.image(Layer::World, {.sprite = art::spr_table_empty, .frame = shown, .x = x + kSignOffsetX, .y = y, .depth = depth});
+    out.image(Layer::World, {.sprite = sprite, .frame = shown, .x = x + kSignOffsetX, .y = y, .depth = depth});
 }
 
-void TownLabel::describe(FieldSink& out) const {
-    out.number("szoveg", szoveg);
-    out.number("frame", frame);
+void TownLabel::fields(FieldVisitor& v) {
+    v.number({.save = "obj_cityname_depth"}, depth);
+    v.number({"frame", "obj_cityname_imageindex"}, frame);
+    v.number({"szoveg", "obj_cityname_szoveg"}, szoveg);
 }
 
 }  // namespace qv

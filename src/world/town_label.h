@@ -10,15 +10,18 @@ public:
     // Labels stand in front of every house and station image.
     static constexpr double kDepth = -200;
 
-    explicit TownLabel(double name = 0) : szoveg(name), frame(name) {}
+    static constexpr const char* kSaveName = "obj_cityname00";
+
+    // The sign's day frame is its name number; the night frames follow the 40 day ones.
+    explicit TownLabel(double name = 0) : szoveg(name) { frame = name; }
 
     const char* className() const override { return "TownLabel"; }
+    const char* saveName() const override { return kSaveName; }
     void onCreate(Game& game) override;
     void drawWorld(Game& game, DrawList& out) override;
-    void describe(FieldSink& out) const override;
+    void fields(FieldVisitor& v) override;
 
     double szoveg;  // the name number 0..39
-    double frame;   // the sign's day frame; the night frames follow the 40 day ones
 };
 
 }  // namespace qv

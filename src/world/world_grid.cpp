@@ -1,5 +1,6 @@
 #include "world/world_grid.h"
 
+#include "platform/fields.h"
 #include "world/game.h"
 #include "world/map_generator.h"
 #include "world/path_overlay.h"
@@ -7,7 +8,6 @@
 namespace qv {
 
 namespace {
-constexpr int kMapTimer = 0;
 constexpr int kMapDelay = 30;
 }  // namespace
 
@@ -31,6 +31,6 @@ void WorldGrid::drawWorld(Game& game, DrawList& out) {
     if (show1 == 1) drawPathOverlay(game.mproad, game.view, out);
 }
 
-void WorldGrid::describe(FieldSink& out) const { out.number("show1", show1); }
+void WorldGrid::fields(FieldVisitor& v) { v.number({.dump = "show1"}, show1); }
 
 }  // namespace qv

@@ -8,12 +8,14 @@ namespace qv {
 
 class WorldGrid final : public Instance {
 public:
+    static constexpr int kMapTimer = 0;  // lays out the map 30 steps into the game room
+
     const char* className() const override { return "WorldGrid"; }
     void onCreate(Game& game) override;
     void onTimer(Game& game, int timer) override;
     void onKeyRelease(Game& game, int code) override;
     void drawWorld(Game& game, DrawList& out) override;
-    void describe(FieldSink& out) const override;
+    void fields(FieldVisitor& v) override;
 
     double show1 = 0;  // 1 while the path-grid overlay is shown
 };

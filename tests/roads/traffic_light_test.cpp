@@ -153,7 +153,7 @@ TEST_F(TrafficLightTest, SwitchedOffItBlinksAndResetPutsItBackInPhase1) {
     resetAllLights(h.game());
     EXPECT_EQ(l.irany, 0);
     EXPECT_EQ(l.forgalom, 1);
-    const double untilSwitch = l.timer(1);
+    const double untilSwitch = l.timer(TrafficLight::kPhaseTimer);
     h.step(static_cast<int>(untilSwitch) - 1);
     EXPECT_EQ(zone(l), "spr_traffic_stop_03");
     h.step();

@@ -1,0 +1,44 @@
+#include "persistence/saved_classes.h"
+
+#include <array>
+
+#include "roads/crack.h"
+#include "roads/traffic_light.h"
+#include "world/game.h"
+#include "world/town_label.h"
+
+namespace qv {
+
+namespace {
+
+template <class T>
+Instance& make(Game& game, double x, double y) {
+    return game.room.create<T>(game, x, y);
+}
+
+template <std::size_t variant>
+Instance& makeLight(Game& game, double x, double y) {
+    return game.room.create<TrafficLight>(game, x, y, kTrafficLightVariants[variant]);
+}
+
+constexpr std::array kSavedClasses{
+    SavedClass{TownLabel::kSaveName, make<TownLabel>},
+    SavedClass{kTrafficLightVariants[0].saveName, makeLight<0>},
+    SavedClass{kTrafficLightVariants[1].saveName, makeLight<1>},
+    SavedClass{kTrafficLightVariants[2].saveName, makeLight<2>},
+    SavedClass{kTrafficLightVariants[3].saveName, makeLight<3>},
+    SavedClass{kTrafficLightVariants[4].saveName, makeLight<4>},
+    SavedClass{Crack::kSaveName, make<Crack>},
+};
+
+}  // namespace
+
+std::span<const SavedClass> savedClasses() { return kSavedClasses; }
+
+const SavedClass* savedClassNamed(std::string_view saveName) {
+    for (const SavedClass& c : kSavedClasses)
+        if (saveName == c.saveName) return &c;
+    return nullptr;
+}
+
+}  // namespace qv
