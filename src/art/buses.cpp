@@ -34,17 +34,19 @@ struct Design {
     double joint;  // where an articulated bus bends, along the bus; 0 for a rigid one
     Kit kit;
     Decal decal;
+    double pane;   // window width between pillars; 0 for one unbroken band of glass
+    double pillar;
 };
 
 constexpr std::array<Design, 8> kDesigns{{
-    {hex(0xf08a24), hex(0xf6efd9), hex(0xf4f1ea), 7, 1, 0, Kit::Vent, Decal::None},
-    {hex(0x26a69a), hex(0xf4f1ea), hex(0xf4f1ea), 0, 1, 0, Kit::Cooler, Decal::None},
-    {hex(0xf2c12e), hex(0x2b2b2e), hex(0xe8e2cf), 0, 1, 0, Kit::RearCooler, Decal::Checker},
-    {hex(0xd23b33), hex(0xf1e3c0), hex(0xb8322b), 0, 2, 0, Kit::None, Decal::None},
-    {hex(0x4f9f3a), hex(0xc4e680), hex(0xe9efe4), 0, 1, 0, Kit::Cooler, Decal::Leaf},
-    {hex(0x2f6fb5), hex(0xf6c643), hex(0xdfe6ee), 0, 1, 6, Kit::TwinCooler, Decal::None},
-    {hex(0xf2f4f5), hex(0x19b5d8), hex(0xdce6ea), 0, 1, 0, Kit::Batteries, Decal::Bolt},
-    {hex(0x7b4fc0), hex(0xcfd6de), hex(0xe4e0ee), 0, 1, 0, Kit::Tanks, Decal::Hydrogen},
+    {hex(0xf08a24), hex(0xf6efd9), hex(0xf4f1ea), 7, 1, 0, Kit::Vent, Decal::None, 5, 0.9},
+    {hex(0x26a69a), hex(0xf4f1ea), hex(0xf4f1ea), 0, 1, 0, Kit::Cooler, Decal::None, 6.5, 0.9},
+    {hex(0xf2c12e), hex(0x2b2b2e), hex(0xe8e2cf), 0, 1, 0, Kit::RearCooler, Decal::Checker, 4.5, 1.8},
+    {hex(0xd23b33), hex(0xf1e3c0), hex(0xb8322b), 0, 2, 0, Kit::None, Decal::None, 6.5, 0.9},
+    {hex(0x4f9f3a), hex(0xc4e680), hex(0xe9efe4), 0, 1, 0, Kit::Cooler, Decal::Leaf, 0, 0},
+    {hex(0x2f6fb5), hex(0xf6c643), hex(0xdfe6ee), 0, 1, 6, Kit::TwinCooler, Decal::None, 6.5, 0.9},
+    {hex(0xf2f4f5), hex(0x19b5d8), hex(0xdce6ea), 0, 1, 0, Kit::Batteries, Decal::Bolt, 0, 0},
+    {hex(0x7b4fc0), hex(0xcfd6de), hex(0xe4e0ee), 0, 1, 0, Kit::Tanks, Decal::Hydrogen, 9, 0.9},
 }};
 
 // One heading frame: 0 toward +x, 1 toward -y, 2 toward -x, 3 toward +y of grid space.
@@ -109,7 +111,10 @@ struct Bus {
     double rear() const { return -body.length / 2; }
 };
 
-Rgb paint(const Bus& bus, Rgb colour, Side side) { return scaled(lit(colour, bus.night), bus.pose.light(side)); }
+// By night a bus keeps more of its paint than the ground does, caught by the street lamps, so its livery still
+// tells the model.
+Rgb tone(const Bus& bus, Rgb colour) { return bus.night ? mix(moonlit(colour), colour, 0.35) : colour; }
+Rgb paint(const Bus& bus, Rgb colour, Side side) { return scaled(tone(bus, colour), bus.pose.light(side)); }
 
 // Builds a path flat on one face: on a side (t, z) runs along the bus, on the front or rear across it; `plane`
 // is the face's own a (front, rear) or c (sides).
@@ -284,8 +289,8 @@ void sideFace(cairo_t* cr, const Bus& bus, const Part& part, Side side) {
         faceRect(cr, bus, side, plane, w0, w1, band.z0, band.z1);
         glass(cr, bus, side, true);
         // Window pillars in the body colour.
-        for (double a = w0 + 6.5; a < w1 - 2; a += 6.5) {
-            faceRect(cr, bus, side, plane, a - 0.45, a + 0.45, band.z0, band.z1);
+        for (double a = w0 + d.pane; d.pane > 0 && a < w1 - 2; a += d.pane) {
+            faceRect(cr, bus, side, plane, a - d.pillar / 2, a + d.pillar / 2, band.z0, band.z1);
             fill(cr, paint(bus, d.body, side));
         }
     }
@@ -381,18 +386,18 @@ void roofTop(cairo_t* cr, const Bus& bus, const Part& part) {
     const Pose& p = bus.pose;
     polygon(cr, {p.at(part.a0, bus.c0(), part.z1), p.at(part.a1, bus.c0(), part.z1), p.at(part.a1, bus.c1(), part.z1),
                  p.at(part.a0, bus.c1(), part.z1)});
-    fillOutlined(cr, lit(part.bellows ? hex(0x3a3c44) : bus.design.roof, bus.night));
+    fillOutlined(cr, part.bellows ? lit(hex(0x3a3c44), bus.night) : tone(bus, bus.design.roof));
 }
 
 void roofBox(cairo_t* cr, const Bus& bus, double a0, double a1, double inset, double z, double h, Rgb colour) {
     const Block b = bus.pose.block(a0, a1, bus.c0() + inset, bus.c1() - inset, z, z + h);
-    isoBox(cr, kGround, b, lit(colour, bus.night), lit(scaled(colour, 1.08), bus.night));
+    isoBox(cr, kGround, b, tone(bus, colour), tone(bus, scaled(colour, 1.08)));
 }
 
 // A cylinder lying along the roof: a thick round-capped stroke with a highlight along its top.
 void tank(cairo_t* cr, const Bus& bus, double a0, double a1, double c, double z, double radius) {
     const Vec p = bus.pose.at(a0, c, z), q = bus.pose.at(a1, c, z);
-    const Rgb metal = lit(hex(0xd4d9e0), bus.night);
+    const Rgb metal = tone(bus, hex(0xd4d9e0));
     const auto stroke = [&](Vec from, Vec to, Rgb colour, double width) {
         cairo_move_to(cr, from.x, from.y);
         cairo_line_to(cr, to.x, to.y);

@@ -20,9 +20,9 @@ inline constexpr double kBusLane = 10;
 inline constexpr std::array<BusBody, 8> kBusBodies{{
     {34, 14, 19},  // FORTE ONE 120
     {41, 15, 21},  // FORTE PICO 1000
-    {50, 16, 22},  // OPALE NYC 580
+    {48, 16, 22},  // OPALE NYC 580
     {50, 16, 35},  // SPRINTA LIMO 400
-    {50, 16, 23},  // ELFINT BIO 200
+    {54, 16, 23},  // ELFINT BIO 200
     {78, 16, 22},  // T-PORTER 1400
     {52, 16, 22},  // ELECTRA V110
     {52, 16, 23},  // HYDRA TURBO 650
