@@ -2,8 +2,7 @@
 
 namespace qv {
 
-void DrawList::image(Layer layer, const ImageDraw& d) {
-    if (!recording_) return;
+void DrawList::append(Layer layer, const ImageDraw& d) {
     DrawCommand c;
     c.layer = layer;
     c.kind = DrawKind::Image;
@@ -20,8 +19,7 @@ void DrawList::image(Layer layer, const ImageDraw& d) {
     commands_.push_back(std::move(c));
 }
 
-void DrawList::text(Layer layer, const TextDraw& d) {
-    if (!recording_) return;
+void DrawList::append(Layer layer, const TextDraw& d) {
     DrawCommand c;
     c.layer = layer;
     c.kind = DrawKind::Text;
@@ -37,8 +35,7 @@ void DrawList::text(Layer layer, const TextDraw& d) {
     commands_.push_back(std::move(c));
 }
 
-void DrawList::rect(Layer layer, const RectDraw& d) {
-    if (!recording_) return;
+void DrawList::append(Layer layer, const RectDraw& d) {
     DrawCommand c;
     c.layer = layer;
     c.kind = DrawKind::Rect;

@@ -73,15 +73,26 @@ struct RectDraw {
 // keeps the last frame that was drawn.
 class DrawList {
 public:
-    void image(Layer layer, const ImageDraw& d);
-    void text(Layer layer, const TextDraw& d);
-    void rect(Layer layer, const RectDraw& d);
+    // Inline, so that a caller's arguments for a frame nobody draws cost next to nothing.
+    void image(Layer layer, const ImageDraw& d) {
+        if (recording_) append(layer, d);
+    }
+    void text(Layer layer, const TextDraw& d) {
+        if (recording_) append(layer, d);
+    }
+    void rect(Layer layer, const RectDraw& d) {
+        if (recording_) append(layer, d);
+    }
     void clear() { commands_.clear(); }
     void setRecording(bool on) { recording_ = on; }
     bool recording() const { return recording_; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
 
 private:
+    void append(Layer layer, const ImageDraw& d);
+    void append(Layer layer, const TextDraw& d);
+    void append(Layer layer, const RectDraw& d);
+
     std::vector<DrawCommand> commands_;
     bool recording_ = true;
 };

@@ -4,8 +4,9 @@ namespace qv {
 
 void Instance::setTimer(int n, double steps) {
     const auto i = static_cast<std::size_t>(n);
-    timers_.at(i) = steps;
-    writtenAt_.at(i) = room_ ? room_->stepNumber() : 0;
+    running_ += (steps > 0 ? 1 : 0) - (timers_.at(i) > 0 ? 1 : 0);
+    timers_[i] = steps;
+    writtenAt_[i] = room_ ? room_->stepNumber() : 0;
 }
 
 Box Instance::collisionBox(SpriteTable sprites, double dx, double dy) const {
@@ -15,12 +16,13 @@ Box Instance::collisionBox(SpriteTable sprites, double dx, double dy) const {
 
 // A timer written during this step (by its own handlers or anyone else) waits for the next step.
 void Instance::runTimers(Game& game, long step) {
-    for (int n = 0; n < kTimers && !removed_; ++n) {
+    for (int n = 0; n < kTimers && running_ > 0 && !removed_; ++n) {
         const auto i = static_cast<std::size_t>(n);
         if (writtenAt_[i] == step || timers_[i] <= 0) continue;
         timers_[i] -= 1;
         if (timers_[i] <= 0) {
             timers_[i] = -1;
+            --running_;
             onTimer(game, n);
         }
     }
@@ -35,14 +37,18 @@ void Room::adopt(std::unique_ptr<Instance> inst, double x, double y) {
 }
 
 void Room::clear() {
+    index_.clear();
     instances_.clear();
+    removalsPending_ = false;
     step_ = 0;
 }
 
 void Room::step(Game& game, StepContext ctx) {
     ++step_;
     ctx.input.beginStep();
-    phase([&](Instance& i) { i.runTimers(game, step_); });
+    phase([&](Instance& i) {
+        if (i.running_ > 0) i.runTimers(game, step_);
+    });
     for (int code : ctx.input.keysPressed()) phase([&](Instance& i) { i.onKeyPress(game, code); });
     for (int code : ctx.input.keysReleased()) phase([&](Instance& i) { i.onKeyRelease(game, code); });
     phase([&](Instance& i) { i.onPointer(game); });
@@ -55,7 +61,11 @@ void Room::step(Game& game, StepContext ctx) {
     }
     phase([&](Instance& i) { i.drawWorld(game, ctx.draws); });
     phase([&](Instance& i) { i.drawScreen(game, ctx.draws); });
-    std::erase_if(instances_, [](const std::unique_ptr<Instance>& i) { return i->removed_; });
+    if (removalsPending_) {
+        index_.dropRemoved();
+        std::erase_if(instances_, [](const std::unique_ptr<Instance>& i) { return i->removed_; });
+        removalsPending_ = false;
+    }
 }
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/class_index.h"
 #include "platform/draw.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
@@ -72,6 +73,7 @@ private:
     Room* room_ = nullptr;
     std::array<double, kTimers> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::array<long, kTimers> writtenAt_{};
+    int running_ = 0;  // how many timers count down; an instance with none skips the timer phase
 };
 
 // What one step reads and writes besides the instances.
@@ -99,7 +101,10 @@ public:
         return inst;
     }
     // Marks an instance for removal; it takes part in no further phase and is dropped at the end of the step.
-    void remove(Instance& inst) { inst.removed_ = true; }
+    void remove(Instance& inst) {
+        inst.removed_ = true;
+        removalsPending_ = true;
+    }
     template <class T>
     void removeAll() {
         each<T>([&](T& t) { remove(t); });
@@ -110,14 +115,16 @@ public:
     long stepNumber() const { return step_; }
     SpriteTable sprites() const { return sprites_; }
 
+    // The queries below look at instances of class T (subclasses included) only, in creation order; removed
+    // instances are never found.
     // Walks the instances that exist when the walk starts; ones created meanwhile are not visited.
     template <class T, class F>
     void each(F&& f) {
-        const std::size_t existing = instances_.size();
-        for (std::size_t i = 0; i < existing; ++i) {
-            if (instances_[i]->removed_) continue;
-            if (auto* t = dynamic_cast<T*>(instances_[i].get())) f(*t);
-        }
+        const ClassIndex::Members& members = index_.of<T>(instances_);
+        // By index: creations inside the walk may append to the list.
+        const std::size_t existing = members.size();
+        for (std::size_t k = 0; k < existing; ++k)
+            if (!members[k]->removed_) f(static_cast<T&>(*members[k]));
     }
     template <class F>
     void eachInstance(F&& f) const {
@@ -132,11 +139,7 @@ public:
     }
     template <class T>
     T* first() {
-        T* found = nullptr;
-        each<T>([&](T& t) {
-            if (!found) found = &t;
-        });
-        return found;
+        return find<T>([](const T&) { return true; });
     }
     template <class T>
     T* nearest(Point p) {
@@ -154,11 +157,7 @@ public:
     // The instance whose collision box contains the point.
     template <class T>
     T* at(Point p) {
-        T* found = nullptr;
-        each<T>([&](T& t) {
-            if (!found && t.collisionBox(sprites_).contains(p)) found = &t;
-        });
-        return found;
+        return find<T>([&](const T& t) { return t.collisionBox(sprites_).contains(p); });
     }
     // Another instance of class T whose box overlaps self's box moved by (dx, dy).
     template <class T>
@@ -167,15 +166,20 @@ public:
     }
     template <class T>
     T* overlappingBox(const Box& box, const Instance* except = nullptr) {
-        T* found = nullptr;
-        each<T>([&](T& t) {
-            if (!found && &t != except && box.overlaps(t.collisionBox(sprites_))) found = &t;
-        });
-        return found;
+        return find<T>([&](const T& t) { return &t != except && box.overlaps(t.collisionBox(sprites_)); });
     }
 
 private:
     void adopt(std::unique_ptr<Instance> inst, double x, double y);
+    // The first instance of class T, in creation order, for which the predicate holds.
+    template <class T, class Pred>
+    T* find(Pred&& pred) {
+        for (Instance* inst : index_.of<T>(instances_)) {
+            T& t = static_cast<T&>(*inst);
+            if (!inst->removed_ && pred(t)) return &t;
+        }
+        return nullptr;
+    }
     template <class F>
     void phase(F&& f) {
         // Instances created in a phase join from the next phase on, so none handles the event that made it.
@@ -187,6 +191,8 @@ private:
 
     SpriteTable sprites_;
     std::vector<std::unique_ptr<Instance>> instances_;
+    ClassIndex index_;
+    bool removalsPending_ = false;
     long step_ = 0;
     int nextId_ = 100000;
 };

@@ -21,11 +21,9 @@ void TileLayers::clearBand(double high, double low) {
 }
 
 void TileLayers::setVisible(double depth, bool visible) {
-    if (visible) {
-        hidden_.erase(depth);
-    } else {
-        hidden_.insert(depth);
-    }
+    const auto hidden = std::ranges::find(hidden_, depth);
+    if (visible && hidden != hidden_.end()) hidden_.erase(hidden);
+    if (!visible && hidden == hidden_.end()) hidden_.push_back(depth);
 }
 
 std::vector<Tile> TileLayers::tilesAt(double depth) const {

@@ -1,7 +1,7 @@
 // Static map images laid into depth layers: added on the events the game names, drawn culled to the view.
 #pragma once
 
-#include <set>
+#include <algorithm>
 #include <vector>
 
 #include "platform/draw.h"
@@ -24,7 +24,7 @@ public:
     void clearBand(double high, double low);
     void clearDepth(double depth) { clearBand(depth, depth); }
     void setVisible(double depth, bool visible);
-    bool visible(double depth) const { return hidden_.count(depth) == 0; }
+    bool visible(double depth) const { return std::ranges::find(hidden_, depth) == hidden_.end(); }
 
     const std::vector<Tile>& tiles() const { return tiles_; }
     std::vector<Tile> tilesAt(double depth) const;
@@ -36,7 +36,8 @@ public:
 
 private:
     std::vector<Tile> tiles_;
-    std::set<double> hidden_;
+    // A handful of depths, switched every step by the day and night: a plain list is the cheapest.
+    std::vector<double> hidden_;
 };
 
 }  // namespace qv

@@ -34,6 +34,8 @@ public:
     void drawWorld(Game&, DrawList&) override { note("world"); }
     void drawScreen(Game&, DrawList&) override { note("screen"); }
 
+    const std::string& name() const { return name_; }
+
     std::function<void(Probe&, int)> onTimerHook;
     std::function<void(Probe&)> onStepHook;
 
@@ -95,6 +97,24 @@ TEST_F(RoomTest, OddTimerValuesFireOnTheStepAfterTheirFractionOrNever) {
         h.game().room.remove(p);
         h.step();
     }
+}
+
+// Overwritten, cancelled and fired timers of one instance leave the others running to their end.
+TEST_F(RoomTest, EachTimerRunsOnItsOwn) {
+    Probe& p = probe();
+    p.setTimer(3, 3);
+    p.setTimer(3, 5);
+    p.setTimer(2, 4);
+    p.setTimer(2, -1);
+    p.setTimer(1, 2);
+    std::vector<std::string> fired;
+    for (int s = 1; s <= 8; ++s) {
+        log.clear();
+        h.step();
+        for (const std::string& e : log)
+            if (e.starts_with("p:timer")) fired.push_back(std::to_string(s) + e.substr(1));
+    }
+    EXPECT_EQ(fired, (std::vector<std::string>{"2:timer1", "5:timer3"}));
 }
 
 TEST_F(RoomTest, AnInstanceRemovedInItsOwnTimerDoesNothingMore) {
@@ -196,6 +216,105 @@ TEST_F(RoomTest, QueriesFindNearestAtPointAndOverlap) {
     room.remove(b);
     EXPECT_EQ(room.overlapping<Probe>(a, 150, 0), nullptr) << "removed instances are never found";
     EXPECT_EQ(room.count<Probe>(), 1);
+}
+
+// A subclass, as station orientations or light kinds may be: a query for the base finds it too.
+class SubProbe : public Probe {
+public:
+    using Probe::Probe;
+    const char* className() const override { return "SubProbe"; }
+};
+
+class RoomIndexTest : public RoomTest {
+protected:
+    Room& room() { return h.game().room; }
+    Probe& sub(const std::string& name) { return room().create<SubProbe>(h.game(), 0, 0, &log, name); }
+    template <class T>
+    std::string walk() {
+        std::string names;
+        room().each<T>([&](T& t) { names += t.name(); });
+        return names;
+    }
+};
+
+// A walk sees what existed when it began, also when it begins inside another walk of the same class.
+TEST_F(RoomIndexTest, AWalkVisitsWhatExistedWhenItBegan) {
+    probe("a");
+    probe("b");
+    std::string outer, inner;
+    room().each<Probe>([&](Probe& p) {
+        outer += p.name();
+        if (p.name() != "a") return;
+        probe("c");
+        room().each<Probe>([&](Probe& q) {
+            inner += q.name();
+            if (q.name() == "c") probe("d");
+        });
+    });
+    EXPECT_EQ(outer, "ab");
+    EXPECT_EQ(inner, "abc");
+    EXPECT_EQ(walk<Probe>(), "abcd");
+}
+
+// Lists made at different moments for the base and the subclass still follow creation order.
+TEST_F(RoomIndexTest, ABaseClassQueryFindsSubclassesInCreationOrder) {
+    probe("a");
+    sub("B");
+    EXPECT_EQ(walk<SubProbe>(), "B");
+    probe("c");
+    sub("D");
+    EXPECT_EQ(walk<Probe>(), "aBcD");
+    EXPECT_EQ(walk<SubProbe>(), "BD");
+    EXPECT_EQ(room().first<SubProbe>()->name(), "B");
+    EXPECT_EQ(room().count<Probe>(), 4);
+}
+
+// Removed instances are gone for every query at once, also for a class first asked about after the removal,
+// and stay gone once the step has dropped them.
+TEST_F(RoomIndexTest, ARemovedInstanceIsNeverFound) {
+    Probe& a = probe("a");
+    sub("B");
+    probe("c");
+    EXPECT_EQ(walk<Probe>(), "aBc");
+    room().remove(a);
+    room().remove(*room().first<SubProbe>());
+    EXPECT_EQ(walk<Probe>(), "c");
+    EXPECT_EQ(walk<SubProbe>(), "");
+    EXPECT_EQ(room().first<Probe>()->name(), "c");
+    EXPECT_EQ(room().nearest<Probe>({0, 0})->name(), "c");
+    h.step();
+    probe("e");
+    EXPECT_EQ(walk<Probe>(), "ce");
+    EXPECT_EQ(room().count<SubProbe>(), 0);
+}
+
+// Instances made in a step and removed in the same step take part in nothing and leave nothing behind.
+TEST_F(RoomIndexTest, AnInstanceMadeAndRemovedInOneStepLeavesNoTrace) {
+    Probe& a = probe("a");
+    a.onStepHook = [&](Probe&) {
+        if (room().count<Probe>() > 1) return;
+        Probe& brief = probe("x");
+        EXPECT_EQ(walk<Probe>(), "ax");
+        room().remove(brief);
+    };
+    log.clear();
+    h.step();
+    EXPECT_EQ(countOf("x:path"), 0);
+    EXPECT_EQ(walk<Probe>(), "a");
+    h.step();
+    EXPECT_EQ(walk<Probe>(), "a");
+}
+
+TEST_F(RoomIndexTest, ClearEmptiesEveryList) {
+    probe("a");
+    sub("B");
+    EXPECT_EQ(walk<Probe>(), "aB");
+    room().clear();
+    EXPECT_EQ(walk<Probe>(), "");
+    EXPECT_EQ(room().first<SubProbe>(), nullptr);
+    sub("C");
+    EXPECT_EQ(walk<Probe>(), "C");
+    EXPECT_EQ(walk<SubProbe>(), "C");
 }
 
 }  // namespace
