@@ -17,6 +17,9 @@ namespace {
 
 // How many commands may wait behind a step while the runner looks for a dump or shot after it.
 constexpr std::size_t kMaxReadAhead = 64;
+// A window delivers a handful of events a step; the game holds every event until the next step, so a script
+// may queue only this many before one.
+constexpr int kMaxEventsPerStep = 10000;
 
 bool looksAtTheFrame(const ScriptCommand& c) {
     return c.kind == ScriptCommand::Kind::Dump || c.kind == ScriptCommand::Kind::Shot;
@@ -102,11 +105,17 @@ int runHeadless(const Options& options) {
     ScriptReader reader(in);
     CommandStream script(reader);
     Session session(gameOptionsFor(options));
+    int eventsQueued = 0;
     while (const std::optional<ScriptCommand> c = script.next()) {
         if (session.game().ended()) {
             std::cerr << at(c->line) << "the game ended at step " << session.game().steps()
                       << "; the remaining commands are skipped\n";
             return 0;
+        }
+        if (c->kind == ScriptCommand::Kind::Step && c->count > 0) eventsQueued = 0;
+        if (isInputCommand(*c) && ++eventsQueued > kMaxEventsPerStep) {
+            std::cerr << at(c->line) << "more than " << kMaxEventsPerStep << " input commands before one step\n";
+            return 2;
         }
         if (!run(session, *c, script)) {
             std::cerr << at(c->line) << formatCommand(*c) << " failed; the script stops here\n";

@@ -110,13 +110,19 @@ TEST(Headless, WindowSizeShapesTheStartingView) {
 }
 
 TEST(Headless, StopsAtTheFirstBadLineWithItsFileAndNumber) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"fly 3", "unknown command fly"},
-        {"pointer 0 screen 0 1e308", "pointer needs X and Y as numbers from -1000000 to 1000000"},
-        {"pointer 0 world nan 5", "pointer needs X and Y as numbers from -1000000 to 1000000"},
-        {"step 2 3", "step needs a number of steps"},
+    struct Case {
+        const char* line;  // written 10 001 times after a first step
+        int stopsAt;
+        const char* message;
     };
-    for (const auto& [line, message] : cases) {
+    const Case cases[] = {
+        {"fly 3", 2, "unknown command fly"},
+        {"pointer 0 screen 0 1e308", 2, "pointer needs X and Y as numbers from -1000000 to 1000000"},
+        {"pointer 0 world nan 5", 2, "pointer needs X and Y as numbers from -1000000 to 1000000"},
+        {"step 2 3", 2, "step needs a number of steps"},
+        {"pointer 0 screen 1 1", 10002, "more than 10000 input commands before one step"},
+    };
+    for (const auto& [line, stopsAt, message] : cases) {
         test::TempDir dir;
         const auto script = dir.path() / "bad.txt";
         {
@@ -127,7 +133,8 @@ TEST(Headless, StopsAtTheFirstBadLineWithItsFileAndNumber) {
         const Finished run =
             runCapturing("--headless --save-dir " + dir.path().string() + " --script " + script.string(), dir);
         EXPECT_EQ(run.exitCode, 2) << line;
-        EXPECT_EQ(run.err, script.string() + ":2: " + message + "\n") << "one line, then nothing more is read";
+        EXPECT_EQ(run.err, script.string() + ":" + std::to_string(stopsAt) + ": " + message + "\n")
+            << "one line, then nothing more is read";
     }
 }
 
