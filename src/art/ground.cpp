@@ -29,14 +29,14 @@ void tuft(cairo_t* cr, double x, double y, double height, Rgb colour) {
     cairo_stroke(cr);
 }
 
-void grassCell(cairo_t* cr, int i, int j, bool night) {
+void grassCell(cairo_t* cr, int i, int j, double bleed, bool night) {
     const unsigned seed = hashOf(static_cast<unsigned>(i), static_cast<unsigned>(j), 11);
     const double tone = noise(seed);
     const Rgb base = lit(tone < 0.5 ? mix(palette::grassDark, palette::grass, 0.55 + tone * 0.8)
                                     : mix(palette::grass, palette::grassLight, (tone - 0.5) * 0.7),
                          night);
     cairo_save(cr);
-    cellDiamond(cr, kBlock, i, j, 0.004);
+    cellDiamond(cr, kBlock, i, j, bleed);
     setColour(cr, base);
     cairo_fill_preserve(cr);
     cairo_clip(cr);
@@ -66,20 +66,6 @@ void grassCell(cairo_t* cr, int i, int j, bool night) {
         }
     }
     cairo_restore(cr);
-    // A faint bevel on every cell, so the board reads as a grid.
-    const Vec top = kBlock.at(i - 0.5, j - 0.5), right = kBlock.at(i + 0.5, j - 0.5);
-    const Vec bottom = kBlock.at(i + 0.5, j + 0.5), left = kBlock.at(i - 0.5, j + 0.5);
-    cairo_set_line_width(cr, 1.0);
-    cairo_move_to(cr, left.x, left.y);
-    cairo_line_to(cr, top.x, top.y);
-    cairo_line_to(cr, right.x, right.y);
-    setColour(cr, hex(0xffffff), night ? 0.05 : 0.12);
-    cairo_stroke(cr);
-    cairo_move_to(cr, right.x, right.y);
-    cairo_line_to(cr, bottom.x, bottom.y);
-    cairo_line_to(cr, left.x, left.y);
-    setColour(cr, palette::ink, night ? 0.16 : 0.12);
-    cairo_stroke(cr);
 }
 
 void conifer(cairo_t* cr, const Iso& iso, double u, double v, double size, bool night) {
@@ -151,16 +137,11 @@ void wildflowers(cairo_t* cr, double x, double y, Rgb petal, unsigned seed, bool
 }  // namespace
 
 void paintBackdrop(cairo_t* cr, bool night) {
-    // An underlay bleeding four pixels past the block closes the antialiased seams between cells and
-    // between neighbouring copies of the backdrop, also in the half-size images shrunk further when
-    // zoomed out.
-    constexpr double bleed = 0.5 + 4.0 / 75;
-    polygon(cr, {kBlock.at(-bleed, -bleed), kBlock.at(kBlockColumns - 1 + bleed, -bleed),
-                 kBlock.at(kBlockColumns - 1 + bleed, kBlockRows - 1 + bleed), kBlock.at(-bleed, kBlockRows - 1 + bleed)});
-    setColour(cr, lit(palette::grass, night));
-    cairo_fill(cr);
+    // Every cell reaches a little under its neighbours, and the outer ones under the neighbouring copies of the
+    // backdrop, so the board shows no seams; each cell's own tone is what tells the cells apart.
+    const double bleed = cellBleed(cr);
     for (int i = 0; i < kBlockColumns; ++i)
-        for (int j = 0; j < kBlockRows; ++j) grassCell(cr, i, j, night);
+        for (int j = 0; j < kBlockRows; ++j) grassCell(cr, i, j, bleed, night);
 }
 
 void paintTrees(cairo_t* cr, bool night) {

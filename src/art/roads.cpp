@@ -133,12 +133,14 @@ void paintRoad(cairo_t* cr, int shape, bool night) {
     const Arms arms = armsOf(shape);
     cairo_matrix_t device;
     cairo_get_matrix(cr, &device);
+    const double bleed = cellBleed(cr);
     cairo_matrix_t cell;
     cairo_matrix_init(&cell, 75, 37.5, -75, 37.5, 75, 0);
     cairo_save(cr);
     cairo_transform(cr, &cell);
-    cairo_rectangle(cr, 0, 0, 1, 1);
-    cairo_clip(cr);
+    // Everything is painted first and cut to the cell once: layers cut one by one at the same edge would let
+    // the lower ones show through its soft pixels, a pale line where two arms meet.
+    cairo_push_group(cr);
     const Rgb pave = lit(palette::paving, night);
     fillUnion(cr, device, piecesOf(arms, kPaveLo, kPaveHi), pave, outlineFor(pave), 1.0);
     const Rgb road = lit(palette::asphalt, night);
@@ -163,6 +165,10 @@ void paintRoad(cairo_t* cr, int shape, bool night) {
     }
     cairo_restore(cr);
     streetLamp(cr, device, night);
+    cairo_pop_group_to_source(cr);
+    // Arms run a little past the cell, under the neighbouring road's arm.
+    cairo_rectangle(cr, -bleed, -bleed, 1 + 2 * bleed, 1 + 2 * bleed);
+    cairo_fill(cr);
     cairo_restore(cr);
 }
 

@@ -17,6 +17,15 @@ Rgb outlineFor(Rgb fill) { return mix(scaled(fill, 0.45), palette::ink, 0.5); }
 
 void setColour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
+double cellBleed(cairo_t* cr) {
+    constexpr double kBleedPixels = 2;
+    // A diamond's two parallel edges lie this far apart in image pixels at scale 1.
+    static const double kAcross = 150 * 37.5 / std::hypot(75.0, 37.5);
+    double dx = 1, dy = 0;
+    cairo_user_to_device_distance(cr, &dx, &dy);
+    return kBleedPixels / (kAcross * std::hypot(dx, dy));
+}
+
 void polygon(cairo_t* cr, std::initializer_list<Vec> points) {
     bool first = true;
     for (const Vec p : points) {

@@ -78,6 +78,12 @@ struct Block {
 enum class Face { Left, Right };  // Left: the v = v1 face (lit); Right: the u = u1 face (shaded)
 enum class Ridge { AlongU, AlongV };
 
+// How far, in cell units of u or v, a floor image reaches past its own diamond where its ground meets the
+// neighbour's: two image pixels at the scale it is painted at. Neighbours drawn one over the other then
+// overlap, so neither their antialiased edges nor a placement rounded to whole pixels lets what lies under
+// them show through as a line. Ask before any transform of the image's own pixel coordinates.
+double cellBleed(cairo_t* cr);
+
 void polygon(cairo_t* cr, std::initializer_list<Vec> points);
 // A rectangle path with rounded corners of radius r.
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
