@@ -63,7 +63,6 @@ protected:
 };
 
 TEST_F(SavedObjectsTest, EverySavedClassComesBackAsTheSameObject) {
-    ASSERT_EQ(savedClasses().size(), 7u);
     for (const SavedClass& saved : savedClasses()) {
         SCOPED_TRACE(saved.saveName);
         Instance& original = saved.create(game(), 1234.5, 678.25);
@@ -95,7 +94,7 @@ TEST_F(SavedObjectsTest, SaveKeysComeInTheSaveFilesOrder) {
         {"obj_cityname00", &labelKeys},       {"obj_traffic_light_01", &lightKeys}, {"obj_traffic_light_02", &lightKeys},
         {"obj_traffic_light_03", &lightKeys}, {"obj_traffic_light_04", &lightKeys}, {"obj_traffic_light_05", &lightKeys},
         {"obj_repedes", &crackKeys}};
-    ASSERT_EQ(std::size(expected), savedClasses().size());
+    ASSERT_EQ(std::size(expected), savedClasses().size()) << "every saved class states its keys here";
     for (const auto& [name, keys] : expected) {
         const SavedClass* saved = savedClassNamed(name);
         ASSERT_NE(saved, nullptr) << name;
