@@ -196,7 +196,7 @@ std::vector<std::array<double, 2>> doors(const Bus& bus, const Part& part) {
 
 void decal(cairo_t* cr, const Bus& bus, const Part& part, Side side, double plane) {
     const double top = part.z1;
-    const double mid = (part.a0 + part.a1) / 2 + 8;  // between the middle and the front door
+    const double mid = (part.a0 + part.a1) / 2 + 5;  // between the middle door and the front wheel
     switch (bus.design.decal) {
         case Decal::None: return;
         case Decal::Checker: {
@@ -246,14 +246,14 @@ void decal(cairo_t* cr, const Bus& bus, const Part& part, Side side, double plan
             onFace(cr, bus, side, plane, [&] {
                 cairo_translate(cr, mid, top * 0.3);
                 cairo_scale(cr, flip, -1);
-                cairo_arc(cr, 0, 0, 4.6, 0, 2 * M_PI);
+                cairo_arc(cr, 0, 0, 3.8, 0, 2 * M_PI);
             });
             fillOutlined(cr, paint(bus, hex(0xffffff), side), 0.5);
             onFace(cr, bus, side, plane, [&] {
                 cairo_translate(cr, mid, top * 0.3);
                 cairo_scale(cr, flip, -1);
                 cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-                cairo_set_font_size(cr, 5.2);
+                cairo_set_font_size(cr, 4.4);
                 cairo_text_extents_t ext;
                 cairo_text_extents(cr, "H2", &ext);
                 cairo_move_to(cr, -ext.x_advance / 2, ext.height / 2);

@@ -68,10 +68,13 @@ TEST(BusArt, EveryModelHasFourHeadingFramesByDayAndNight) {
                 ASSERT_EQ(b.height, static_cast<int>(std::ceil(meta(id).height))) << name;
                 EXPECT_GT(visiblePixels(b), 800) << name << " frame " << frame;
                 // Nothing is cut off at the image's edges.
-                for (int x = 0; x < b.width; ++x)
-                    for (const int y : {0, b.height - 1})
+                for (int y = 0; y < b.height; ++y)
+                    for (int x = 0; x < b.width; ++x) {
+                        const bool edge = x == 0 || y == 0 || x == b.width - 1 || y == b.height - 1;
+                        if (!edge) continue;
                         EXPECT_EQ(b.rgba[(static_cast<std::size_t>(y) * b.width + x) * 4 + 3], 0)
                             << name << " frame " << frame << " touches its edge at " << x << ", " << y;
+                    }
             }
         }
     }
