@@ -491,7 +491,7 @@ void shadow(cairo_t* cr, const Bus& bus) {
     groundPatch(cr, kGround, whole.u0, whole.u1, whole.v0, whole.v1, palette::ink, 0.35);
 }
 
-void part(cairo_t* cr, const Bus& bus, const Part& piece) {
+void paintPart(cairo_t* cr, const Bus& bus, const Part& piece) {
     const Pose& p = bus.pose;
     if (p.shows(Side::Rear)) rearFace(cr, bus, piece);
     if (p.shows(Side::Front)) frontFace(cr, bus, piece);
@@ -512,7 +512,7 @@ void paintBus(cairo_t* cr, int model, int frame, bool night) {
     std::sort(parts.begin(), parts.end(), [&](const Part& x, const Part& y) {
         return bus.pose.nearness((x.a0 + x.a1) / 2, kBusLane) < bus.pose.nearness((y.a0 + y.a1) / 2, kBusLane);
     });
-    for (const Part& piece : parts) part(cr, bus, piece);
+    for (const Part& piece : parts) paintPart(cr, bus, piece);
 }
 
 }  // namespace qv::art

@@ -352,10 +352,11 @@ inline constexpr std::array<SpriteMeta, kSpriteCount> kSprites{{
     // between the lanes, so two buses meeting head-on on one line never meet, even 0.5 off it (a bus put down
     // at a cell's centre) or moved ahead by any look-ahead. Across, 19 stays clear of the stop zones' limit of
     // 27, so a zone holds only the buses of its own entry lane. Along, 26 each way: a bus stops when its box,
-    // moved ahead by its look-ahead (25 to 35), meets the box of the bus in front, so it halts with 52 + 25 -
-    // its step between the two positions, which keeps every body, the 78 of the articulated bus included, clear
-    // of the one ahead; a longer box would only leave wider gaps in a queue. Two buses that hold each other up
-    // across a corner or a junction always overlap already, and the blocked one's push drives the other on.
+    // moved ahead by its look-ahead (25 to 35), meets the box of the bus in front, so it halts one step inside
+    // 52 plus its look-ahead (about 76 to 86) behind it, which keeps every body clear of the one ahead, the
+    // articulated bus's 78 included; a longer box would only widen the gaps in a queue. Two buses that hold each
+    // other up across a corner or a junction always overlap already, and the blocked one's push drives the
+    // other on.
     // A light's zone halts a bus with the front of its body 20 to 35 short of the junction's cell.
     {"spr_01", 1, 1, 1, 0, 0, {-26, 1, 26, 19}},
     {"spr_02", 1, 1, 1, 0, 0, {1, -26, 19, 26}},
