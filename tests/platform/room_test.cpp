@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/dump.h"
+#include "app/session.h"
 #include "art/catalog.h"
 #include "platform/room.h"
 #include "support/harness.h"
@@ -315,6 +320,37 @@ TEST_F(RoomIndexTest, ClearEmptiesEveryList) {
     sub("C");
     EXPECT_EQ(walk<Probe>(), "C");
     EXPECT_EQ(walk<SubProbe>(), "C");
+}
+
+// Game logic runs inside draw handlers (the menu tests its buttons as it draws them), so a step whose frame
+// nobody draws must still run them: a replay drawn at every step and one never drawn end in the same game.
+TEST(RoomFrames, AGameWithoutFramesPlaysTheSame) {
+    const auto script = std::filesystem::path(__FILE__).parent_path().parent_path() / "app" / "scripts" / "crossing.txt";
+    std::ifstream in(script);
+    std::stringstream text;
+    text << in.rdbuf();
+    const ParsedScript parsed = parseScript(text.str());
+    ASSERT_TRUE(parsed.errors.empty());
+    // Past the first nightfall, with cracks drawn from the random source on the way.
+    constexpr int kMoreSteps = 8000;
+    const auto play = [&](Session::Frames frames) {
+        const test::TempDir dir;
+        Session session({.seed = 3, .saveDir = dir.path()});
+        for (const ScriptCommand& c : parsed.commands) {
+            if (c.kind == ScriptCommand::Kind::Step) {
+                session.step(c.count, frames);
+            } else {
+                session.apply(c);
+            }
+        }
+        session.step(kMoreSteps, frames);
+        Json state = dumpState(session.game());
+        state.erase("draws");
+        return state;
+    };
+    const Json drawn = play(Session::Frames::Every);
+    EXPECT_GT(drawn["instances"].size(), 40u);
+    EXPECT_EQ(drawn, play(Session::Frames::None));
 }
 
 }  // namespace
