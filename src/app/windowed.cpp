@@ -110,7 +110,8 @@ int runWindowed(const Options& options) {
         done = events.quitRequested();
         const int due = done ? 0 : clock.stepsDue();
         for (int k = 0; k < due && !done; ++k) {
-            game.step();
+            // Only the batch's last frame is shown; a shot at quit may follow any step, as the game may end in any.
+            game.step(k == due - 1 || options.shotAtQuit.has_value());
             if (recording) recording->recorder->step();
             done = game.ended() || (options.quitAfterSteps && game.steps() >= *options.quitAfterSteps);
         }
