@@ -1,37 +1,61 @@
 #include "sdl/screenshot.h"
 
-#include <SDL_image.h>
-
 #include <cstdio>
-#include <vector>
+#include <map>
+#include <memory>
+#include <optional>
 
 #include "art/catalog.h"
+#include "platform/png.h"
+#include "platform/safe_write.h"
 #include "sdl/frame_renderer.h"
 
 namespace qv {
 
 namespace {
 
-// Only the images the frame shows are painted: a screenshot should not pay for the whole catalog.
-std::vector<SpriteId> spritesIn(const DrawList& draws) {
-    std::vector<SpriteId> ids;
-    for (const DrawCommand& c : draws.commands())
-        if (c.kind == DrawKind::Image) ids.push_back(c.sprite);
-    return ids;
-}
-
-bool writePng(SDL_Surface* surface, const std::filesystem::path& file) {
-    if (IMG_SavePNG(surface, file.string().c_str()) != 0) {
-        std::fprintf(stderr, "quintavel: cannot write %s: %s\n", file.string().c_str(), IMG_GetError());
-        return false;
-    }
-    return true;
-}
+// An image of one size that SDL's software renderer draws into, with the frame renderer that keeps its painted
+// atlases: a shot then costs the drawing and the PNG, not painting every image again.
+struct Offscreen {
+    sdl::SurfacePtr surface;
+    sdl::RendererPtr renderer;
+    std::optional<sdl::FrameRenderer> frame;
+};
 
 sdl::SurfacePtr makeSurface(int width, int height) {
     sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
     if (!surface) std::fprintf(stderr, "quintavel: cannot make a %dx%d image: %s\n", width, height, SDL_GetError());
     return surface;
+}
+
+// One per output size, kept for the whole run: a script's shots all have the window's size.
+Offscreen* offscreenFor(int width, int height) {
+    static std::map<std::pair<int, int>, std::unique_ptr<Offscreen>> kept;
+    std::unique_ptr<Offscreen>& slot = kept[{width, height}];
+    if (slot) return slot.get();
+    auto made = std::make_unique<Offscreen>();
+    made->surface = makeSurface(width, height);
+    if (!made->surface) return nullptr;
+    made->renderer.reset(SDL_CreateSoftwareRenderer(made->surface.get()));
+    if (!made->renderer) {
+        std::fprintf(stderr, "quintavel: cannot start the software renderer: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    made->frame.emplace(made->renderer.get(), art::sprites(), sdl::allSprites(art::sprites()),
+                        sdl::AtlasScales::MatchOutput);
+    slot = std::move(made);
+    return slot.get();
+}
+
+bool writePng(const SDL_Surface& surface, const std::filesystem::path& file) {
+    // ARGB8888 words on a little-endian machine: the bytes run B, G, R, A.
+    const std::optional<std::string> png = encodePng({.width = surface.w,
+                                                      .height = surface.h,
+                                                      .pixels = static_cast<const std::uint8_t*>(surface.pixels),
+                                                      .stride = surface.pitch,
+                                                      .order = PixelOrder::Bgra,
+                                                      .opaque = true});
+    return png && writeFileSafely(file, *png);
 }
 
 }  // namespace
@@ -41,19 +65,11 @@ bool renderToPng(const DrawList& draws, const View& view, int width, int height,
         std::fprintf(stderr, "quintavel: cannot take a %dx%d screenshot\n", width, height);
         return false;
     }
-    const sdl::SurfacePtr surface = makeSurface(width, height);
-    if (!surface) return false;
-    const sdl::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
-    if (!renderer) {
-        std::fprintf(stderr, "quintavel: cannot start the software renderer: %s\n", SDL_GetError());
-        return false;
-    }
-    {
-        sdl::FrameRenderer frame(renderer.get(), art::sprites(), spritesIn(draws), sdl::AtlasScales::MatchOutput);
-        frame.draw(draws, view);
-        SDL_RenderFlush(renderer.get());
-    }
-    return writePng(surface.get(), file);
+    Offscreen* offscreen = offscreenFor(width, height);
+    if (!offscreen) return false;
+    offscreen->frame->draw(draws, view);
+    SDL_RenderFlush(offscreen->renderer.get());
+    return writePng(*offscreen->surface, file);
 }
 
 bool saveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& file) {
@@ -68,7 +84,7 @@ bool saveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& file) 
         std::fprintf(stderr, "quintavel: cannot read the window's pixels: %s\n", SDL_GetError());
         return false;
     }
-    return writePng(surface.get(), file);
+    return writePng(*surface, file);
 }
 
 }  // namespace qv
