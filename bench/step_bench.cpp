@@ -55,31 +55,26 @@ void play(qv::Session& session, const std::string& script) {
     for (const qv::ScriptCommand& c : qv::parseScript(script).commands) session.apply(c);
 }
 
-std::string clickScreen(qv::Point p) {
-    return "pointer 0 screen " + std::to_string(p.x) + " " + std::to_string(p.y) +
+// A left click at a point of the screen layer or the world, and the two steps it takes.
+std::string clickAt(const std::string& space, qv::Point p) {
+    return "pointer 0 " + space + " " + std::to_string(p.x) + " " + std::to_string(p.y) +
            "\npress 0 left\nstep 1\nrelease 0 left\nstep 1\n";
 }
-std::string clickCell(Cell c) {
-    const qv::Point p = qv::cellCentre(c);
-    return "pointer 0 world " + std::to_string(p.x) + " " + std::to_string(p.y) +
-           "\npress 0 left\nstep 1\nrelease 0 left\nstep 1\n";
-}
-
-std::vector<Cell> streetCells() {
-    std::vector<Cell> cells;
-    const auto [firstColumn, lastColumn] = std::pair{kStreetColumns.front(), kStreetColumns.back()};
-    const auto [firstRow, lastRow] = std::pair{kStreetRows.front(), kStreetRows.back()};
-    for (int i = firstColumn; i <= lastColumn; ++i)
-        for (int j = firstRow; j <= lastRow; ++j)
-            if (std::ranges::count(kStreetColumns, i) > 0 || std::ranges::count(kStreetRows, j) > 0)
-                cells.push_back({i, j});
-    return cells;
-}
-
+std::string clickScreen(qv::Point p) { return clickAt("screen", p); }
 std::string clicksOn(const std::vector<Cell>& cells) {
     std::string script;
-    for (const Cell c : cells) script += clickCell(c);
+    for (const Cell c : cells) script += clickAt("world", qv::cellCentre(c));
     return script;
+}
+
+// Every cell of the streets, row by row as a player would lay them.
+std::vector<Cell> streetCells() {
+    const auto onStreet = [](const auto& streets, int n) { return std::ranges::count(streets, n) > 0; };
+    std::vector<Cell> cells;
+    for (int j = kStreetRows.front(); j <= kStreetRows.back(); ++j)
+        for (int i = kStreetColumns.front(); i <= kStreetColumns.back(); ++i)
+            if (onStreet(kStreetColumns, i) || onStreet(kStreetRows, j)) cells.push_back({i, j});
+    return cells;
 }
 
 // Zooms out over the board, lays the streets with the road tool and lights on their junctions with the light
@@ -114,7 +109,8 @@ int roadCells(const qv::Game& game) {
     return n;
 }
 
-// The counters say what the map held when the measured steps began.
+// The counters say what the map held when the measured steps began (roads: every road cell of the board, the
+// generated towns' included).
 void measureSteps(benchmark::State& state, qv::Session& session) {
     qv::Game& game = session.game();
     state.counters["roads"] = roadCells(game);
@@ -129,7 +125,7 @@ void BM_StepFreshMap(benchmark::State& state) {
     session.step(kGenerated);
     measureSteps(state, session);
 }
-BENCHMARK(BM_StepFreshMap)->Iterations(kMeasuredSteps)->Repetitions(kRuns);
+BENCHMARK(BM_StepFreshMap)->Iterations(kMeasuredSteps)->Repetitions(kRuns)->ReportAggregatesOnly();
 
 void BM_StepBusyMap(benchmark::State& state) {
     const ScratchFolder folder;
@@ -141,7 +137,7 @@ void BM_StepBusyMap(benchmark::State& state) {
     }
     measureSteps(state, session);
 }
-BENCHMARK(BM_StepBusyMap)->Iterations(kMeasuredSteps)->Repetitions(kRuns);
+BENCHMARK(BM_StepBusyMap)->Iterations(kMeasuredSteps)->Repetitions(kRuns)->ReportAggregatesOnly();
 
 }  // namespace
 
