@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kOutW = 1024, kOutH = 768;
 // Colour levels (of 255) a row along a border may stray from the rows inside the cells; the grid lines and
-// seams this guards against stood out by 8 to 50.
+// seams this guards against stood out by 8 to more than 50.
 constexpr double kTolerance = 5;
 
 // Only the world layer: the side buttons and cards would cover cells for no gain.
@@ -59,8 +59,9 @@ sdl::SurfacePtr windowFrameOf(const DrawList& draws, const View& view) {
     const sdl::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
     if (!renderer) return nullptr;
     {
-        sdl::FrameRenderer frame(renderer.get(), art::sprites(), sdl::allSprites(art::sprites()),
-                                 sdl::AtlasScales::FullAndHalf);
+        std::vector<SpriteId> shown;
+        for (const DrawCommand& c : draws.commands()) shown.push_back(c.sprite);
+        sdl::FrameRenderer frame(renderer.get(), art::sprites(), shown, sdl::AtlasScales::FullAndHalf);
         frame.draw(draws, view);
         SDL_RenderFlush(renderer.get());
     }
