@@ -1,13 +1,11 @@
 #include "app/windowed.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "app/input_recorder.h"
+#include "app/recording_file.h"
 #include "app/scene.h"
 #include "sdl/event_translator.h"
 #include "sdl/frame_renderer.h"
@@ -48,22 +46,11 @@ private:
     double owed_ = 0;  // seconds of real time not yet run as steps
 };
 
-// The input script file and its writer, when the player asked for a recording.
-struct Recording {
-    std::ofstream file;
-    std::optional<InputRecorder> recorder;
-};
-
-std::unique_ptr<Recording> openRecording(const Options& options, Size window) {
+std::unique_ptr<RecordingFile> openRecording(const Options& options, Size window) {
     if (!options.record) return nullptr;
-    auto r = std::make_unique<Recording>();
-    r->file.open(*options.record, std::ios::trunc);
-    if (!r->file) {
-        std::cerr << "quintavel: cannot write the recording " << options.record->string() << "\n";
-        return nullptr;
-    }
-    r->recorder.emplace(r->file, window.w, window.h);
-    return r;
+    auto recording = std::make_unique<RecordingFile>(*options.record, window.w, window.h);
+    if (!recording->ok()) return nullptr;
+    return recording;
 }
 
 void updateDisplaySize(Game& game, const sdl::GameWindow& window) {
@@ -89,7 +76,7 @@ int runWindowed(const Options& options) {
     sdl::FrameRenderer renderer(window->renderer(), game.sprites(), sdl::allSprites(game.sprites()),
                               sdl::AtlasScales::FullAndHalf);
     renderer.prepare();
-    const std::unique_ptr<Recording> recording = openRecording(options, size);
+    const std::unique_ptr<RecordingFile> recording = openRecording(options, size);
     if (options.record && !recording) return 1;
 
     sdl::EventTranslator events(size.w, size.h);
@@ -101,7 +88,7 @@ int runWindowed(const Options& options) {
             translated.clear();
             events.translate(e, translated);
             for (const InputEvent& in : translated) {
-                if (recording) recording->recorder->event(in, events.windowWidth(), events.windowHeight());
+                if (recording) recording->event(in, events.windowWidth(), events.windowHeight());
                 game.input.queue(in);
                 if (in.kind == InputEvent::Kind::Resize) game.input.setWindowSize(in.w, in.h);
             }
@@ -112,7 +99,7 @@ int runWindowed(const Options& options) {
         for (int k = 0; k < due && !done; ++k) {
             // Only the batch's last frame is shown; a shot at quit may follow any step, as the game may end in any.
             game.step(k == due - 1 || options.shotAtQuit.has_value());
-            if (recording) recording->recorder->step();
+            if (recording) recording->step();
             done = game.ended() || (options.quitAfterSteps && game.steps() >= *options.quitAfterSteps);
         }
         if (due > 0) {
@@ -122,13 +109,13 @@ int runWindowed(const Options& options) {
             SDL_Delay(clock.msUntilNextStep());
         }
     }
-    if (recording) recording->recorder->finish();
+    bool written = !recording || recording->finish();
     if (options.shotAtQuit) {
         // The back buffer is undefined after presenting, so the last frame is drawn once more to be read.
         renderer.draw(game.draws, game.view);
-        if (!saveRendererPng(window->renderer(), *options.shotAtQuit)) return 1;
+        written = saveRendererPng(window->renderer(), *options.shotAtQuit) && written;
     }
-    return 0;
+    return written ? 0 : 1;
 }
 
 }  // namespace qv
