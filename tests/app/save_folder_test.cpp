@@ -1,8 +1,5 @@
 // Save folders the game cannot use: it says so in one line and starts anyway, on a new map.
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -10,8 +7,8 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "support/child_process.h"
 #include "support/harness.h"
 #include "world/town_label.h"
 
@@ -21,39 +18,14 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uid_t kNobody = 65534;
-constexpr int kCannotDropRights = 77;
-
-struct Finished {
-    int exitCode = -1;
-    std::string errors;
-};
-
-std::string contentOf(const fs::path& file) {
-    std::ifstream in(file);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 // Runs the game headless for 100 steps with the given save folder, as the given user when there is one.
-Finished runGame(const fs::path& saveDir, const fs::path& scratch, std::optional<uid_t> user) {
+test::Finished runGame(const fs::path& saveDir, const fs::path& scratch, std::optional<uid_t> user) {
     const fs::path script = scratch / "steps.txt";
-    const fs::path errors = scratch / "stderr.txt";
     std::ofstream(script) << "step 100\n";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int out = ::open("/dev/null", O_WRONLY);
-        if (err < 0 || out < 0 || ::dup2(err, 2) < 0 || ::dup2(out, 1) < 0) ::_exit(kCannotDropRights);
-        if (user && (::setgroups(0, nullptr) != 0 || ::setgid(*user) != 0 || ::setuid(*user) != 0))
-            ::_exit(kCannotDropRights);
-        ::execl(QV_BINARY, QV_BINARY, "--headless", "--seed", "1", "--save-dir", saveDir.c_str(), "--script",
-                script.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child) return {};
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), contentOf(errors)};
+    return test::runChild({QV_BINARY, "--headless", "--seed", "1", "--save-dir", saveDir.string(), "--script",
+                           script.string()},
+                          scratch, {.user = user, .largestFile = std::nullopt});
 }
 
 void expectOneLineAbout(const std::string& errors, const std::string& what) {
@@ -81,7 +53,7 @@ TEST(SaveFolder, ASavedMapThatLoopsOrAPathTooLongStartsANewGame) {
         const char* reason;
     } cases[] = {{loop, "Too many levels of symbolic links"}, {deep, "File name too long"}};
     for (const auto& c : cases) {
-        const Finished run = runGame(c.saveDir, scratch.path(), std::nullopt);
+        const test::Finished run = runGame(c.saveDir, scratch.path(), std::nullopt);
         EXPECT_EQ(run.exitCode, 0) << c.reason;
         expectOneLineAbout(run.errors, c.reason);
     }
@@ -98,8 +70,8 @@ TEST(SaveFolder, AFolderTheUserCannotSearchStartsANewGame) {
         user = kNobody;
         ASSERT_EQ(::chown(locked.c_str(), kNobody, kNobody), 0);
     }
-    const Finished run = runGame(locked, scratch.path(), user);
-    if (run.exitCode == kCannotDropRights) GTEST_SKIP() << "cannot run the game as an unprivileged user";
+    const test::Finished run = runGame(locked, scratch.path(), user);
+    if (run.exitCode == test::kLimitsRefused) GTEST_SKIP() << "cannot run the game as an unprivileged user";
     EXPECT_EQ(run.exitCode, 0);
     expectOneLineAbout(run.errors, "Permission denied");
 }
