@@ -156,18 +156,19 @@ enum Spr : SpriteId {
     spr_bus_06,
     spr_bus_07,
     spr_bus_08,
-    spr_bus_01_night,
-    spr_bus_02_night,
-    spr_bus_03_night,
-    spr_bus_04_night,
-    spr_bus_05_night,
-    spr_bus_06_night,
-    spr_bus_07_night,
-    spr_bus_08_night,
+    spr_bus_01_n,
+    spr_bus_02_n,
+    spr_bus_03_n,
+    spr_bus_04_n,
+    spr_bus_05_n,
+    spr_bus_06_n,
+    spr_bus_07_n,
+    spr_bus_08_n,
     spr_01,
     spr_02,
     spr_03,
     spr_04,
+    spr_destinations,
     kSpriteCount
 };
 
@@ -339,14 +340,14 @@ inline constexpr std::array<SpriteMeta, kSpriteCount> kSprites{{
     {"spr_bus_06", 4, 164, 112, 87, 61.5, {}},
     {"spr_bus_07", 4, 164, 112, 87, 61.5, {}},
     {"spr_bus_08", 4, 164, 112, 87, 61.5, {}},
-    {"spr_bus_01_night", 4, 164, 112, 87, 61.5, {}},
-    {"spr_bus_02_night", 4, 164, 112, 87, 61.5, {}},
-    {"spr_bus_03_night", 4, 164, 112, 87, 61.5, {}},
-    {"spr_bus_04_night", 4, 164, 112, 87, 61.5, {}},
-    {"spr_bus_05_night", 4, 164, 112, 87, 61.5, {}},
-    {"spr_bus_06_night", 4, 164, 112, 87, 61.5, {}},
-    {"spr_bus_07_night", 4, 164, 112, 87, 61.5, {}},
-    {"spr_bus_08_night", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_01_n", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_02_n", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_03_n", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_04_n", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_05_n", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_06_n", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_07_n", 4, 164, 112, 87, 61.5, {}},
+    {"spr_bus_08_n", 4, 164, 112, 87, 61.5, {}},
     // A bus's collision shape by heading class: toward +x, -y, -x, +y. Each box keeps to the right of the line the
     // bus drives on, from 1 to 19 beside it: the right-hand lane, which holds the widest body, with a gap of 2
     // between the lanes, so two buses meeting head-on on one line never meet, even 0.5 off it (a bus put down
@@ -362,6 +363,8 @@ inline constexpr std::array<SpriteMeta, kSpriteCount> kSprites{{
     {"spr_02", 1, 1, 1, 0, 0, {1, -26, 19, 26}},
     {"spr_03", 1, 1, 1, 0, 0, {-26, -19, 26, -1}},
     {"spr_04", 1, 1, 1, 0, 0, {-19, -26, -1, 26}},
+    // The numbered pins over the stops of the selected bus's route; the point touches the stop.
+    {"spr_destinations", 8, 40, 64, 20, 58, {}},
 }};
 
 inline constexpr SpriteTable sprites() { return {kSprites.data(), kSprites.size()}; }
@@ -372,7 +375,7 @@ inline constexpr SpriteId roadSprite(int shape, bool night) {
 }
 
 // The day or night image of a bus model 1..8.
-inline constexpr SpriteId busSprite(int model, bool night) { return (night ? spr_bus_01_night : spr_bus_01) + (model - 1); }
+inline constexpr SpriteId busSprite(int model, bool night) { return (night ? spr_bus_01_n : spr_bus_01) + (model - 1); }
 
 // The collision shape of a bus by heading class 0..3 (toward +x, -y, -x, +y).
 inline constexpr SpriteId busShape(int headingClass) { return spr_01 + headingClass; }

@@ -37,14 +37,15 @@ void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
                                oddIsNight(sprite, spr_garage_ground));
     if (sprite >= spr_traffic_lights_01 && sprite <= spr_traffic_lights_05)
         return paintTrafficLight(cr, sprite - spr_traffic_lights_01 + 1, frame);
-    if (sprite >= spr_bus_01 && sprite <= spr_bus_08_night)
-        return paintBus(cr, (sprite - spr_bus_01) % 8 + 1, frame, sprite >= spr_bus_01_night);
+    if (sprite >= spr_bus_01 && sprite <= spr_bus_08_n)
+        return paintBus(cr, (sprite - spr_bus_01) % 8 + 1, frame, sprite >= spr_bus_01_n);
     switch (sprite) {
         case spr_table_empty: return paintLabel(cr, frame);
         case spr_coin: return paintCoin(cr, frame, frames);
         case spr_smoke: return paintSmoke(cr);
         case spr_explosion: return paintExplosion(cr, frame, frames);
         case spr_cell: return paintCellMarker(cr);
+        case spr_destinations: return paintRouteMarker(cr, frame);
         case spr_repedes: return paintCrack(cr);
         case spr_sidebutton_01: return paintSideButton(cr, frame);
         case spr_overlayblack: return paintButtonShade(cr);

@@ -15,6 +15,8 @@ void paintOutcrop(cairo_t* cr, bool night);
 void paintRoad(cairo_t* cr, int shape, bool night);
 void paintCrack(cairo_t* cr);
 void paintCellMarker(cairo_t* cr);
+// Route markers; frame k is stop k + 1
+void paintRouteMarker(cairo_t* cr, int frame);
 
 // Buildings; kind 0..14 is the first series of houses, 15..19 the second
 void paintHouse(cairo_t* cr, int kind, bool night);

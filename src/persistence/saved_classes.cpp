@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "buses/bus.h"
 #include "roads/crack.h"
 #include "roads/traffic_light.h"
 #include "world/game.h"
@@ -29,6 +30,7 @@ constexpr std::array kSavedClasses{
     SavedClass{kTrafficLightVariants[3].saveName, makeLight<3>},
     SavedClass{kTrafficLightVariants[4].saveName, makeLight<4>},
     SavedClass{Crack::kSaveName, make<Crack>},
+    SavedClass{Bus::kSaveName, make<Bus>},
 };
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(BusArt, EveryModelHasFourHeadingFramesByDayAndNight) {
     for (int model = 1; model <= kModels; ++model) {
         for (const bool night : {false, true}) {
             const SpriteId id = busSprite(model, night);
-            const std::string name = "spr_bus_0" + std::to_string(model) + (night ? "_night" : "");
+            const std::string name = "spr_bus_0" + std::to_string(model) + (night ? "_n" : "");
             ASSERT_EQ(meta(id).name, name);
             ASSERT_EQ(meta(id).frames, kHeadings) << name;
             EXPECT_TRUE(meta(id).mask.empty()) << name << " is an image; the bus's shape comes from its heading";

@@ -90,10 +90,20 @@ TEST_F(SavedObjectsTest, SaveKeysComeInTheSaveFilesOrder) {
     const std::vector<std::string> crackKeys{"obj_repedes_depth", "obj_repedes_sprite_index",
                                              "obj_repedes_image_index", "obj_repedes_image_speed"};
     const std::vector<std::string> labelKeys{"obj_cityname_depth", "obj_cityname_imageindex", "obj_cityname_szoveg"};
+    std::vector<std::string> busKeys{"obj_bus_01_depth", "obj_bus_01_sprite_index", "obj_bus_01_image_index",
+                                     "obj_bus_01_image_speed", "obj_bus_01_startx", "obj_bus_01_starty"};
+    for (const char* slot : {"000", "1", "2", "3", "4", "5", "6", "7", "8"})
+        for (const char* axis : {"x", "y"}) busKeys.push_back(std::string("obj_bus_01_") + axis + "goal" + slot);
+    for (const char* field : {"xx", "yy", "editable", "localstops", "brakedown", "broken", "reached", "reached2",
+                              "servicesent", "moving", "stopped", "jam", "distance", "passengers", "faremoney",
+                              "gaslevel", "service1", "parking", "type", "age", "timedistance", "error", "alarm0",
+                              "alarm1", "alarm2", "alarm3", "alarm10", "alarm11", "path", "path_speed",
+                              "path_position"})
+        busKeys.push_back(std::string("obj_bus_01_") + field);
     const std::pair<const char*, const std::vector<std::string>*> expected[] = {
         {"obj_cityname00", &labelKeys},       {"obj_traffic_light_01", &lightKeys}, {"obj_traffic_light_02", &lightKeys},
         {"obj_traffic_light_03", &lightKeys}, {"obj_traffic_light_04", &lightKeys}, {"obj_traffic_light_05", &lightKeys},
-        {"obj_repedes", &crackKeys}};
+        {"obj_repedes", &crackKeys},          {"obj_bus_01", &busKeys}};
     ASSERT_EQ(std::size(expected), savedClasses().size()) << "every saved class states its keys here";
     for (const auto& [name, keys] : expected) {
         const SavedClass* saved = savedClassNamed(name);

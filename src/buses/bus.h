@@ -1,0 +1,144 @@
+// One vehicle of the company: its record, its model, its timers, and the path it drives along in grid space.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "buses/bus_models.h"
+#include "platform/draw.h"
+#include "platform/geometry.h"
+#include "platform/path_follower.h"
+#include "platform/room.h"
+
+namespace qv {
+
+// Fixed grid-space points every bus knows.
+inline constexpr Point kGaragePoint{1612, 2212};  // where a bus leaves the garage and returns to it
+inline constexpr Point kFuelPoint{1762, 1987};    // where a bus with an empty tank refuels
+inline constexpr int kGarageStands = 6;
+// Stand k (1..6) lies outside the path grid, so a bus standing there finds no path and meets nothing.
+inline constexpr Point standPoint(int k) { return {-100.0 * k, -100.0 * k}; }
+
+inline constexpr int kRouteStops = 8;
+inline constexpr double kFullTank = 500;
+inline constexpr double kFullCondition = 100;
+inline constexpr Colour kSelectedTint{255, 0, 0};
+
+class Bus : public Instance {
+public:
+    static constexpr const char* kSaveName = "obj_bus_01";
+
+    // What each timer of a bus does; 0, 1, 2, 3, 10 and 11 are saved with the bus.
+    enum Timer : int {
+        RouteTick = 0,     // every 120 steps: route progress, refuelling, service completion, trip time
+        PathRequest = 1,   // asks the path finder for a way to the current goal
+        Upkeep = 4,        // every 60 steps: fuel, wear, age, jam counter, blink
+        FocusView = 5,     // condition used up: the view goes to the bus
+        Explode = 6,       // then the explosion
+        NoWayTest = 9,     // every 360 steps once armed: is the goal still reachable
+        ClearStopped = 10, // nothing arms it in play
+        ClearBroken = 11,  // clears a breakdown
+    };
+
+    const char* className() const override { return "Bus"; }
+    const char* saveName() const override { return kSaveName; }
+    void onCreate(Game& game) override;
+    void onTimer(Game& game, int timer) override;
+    void onStep(Game& game) override;
+    void onPathStep(Game& game) override;
+    void drawWorld(Game& game, DrawList& out) override;
+    void fields(FieldVisitor& v) override;
+
+    // The bus's model; a type outside 1..8 (only a damaged save holds one) drives as model 1.
+    const BusModel& model() const;
+
+    // Route stop k (1..8); (0, 0) is a slot that is not set.
+    Point stop(int k) const { return {xgoal[k], ygoal[k]}; }
+    void setStop(int k, Point p) {
+        xgoal[k] = p.x;
+        ygoal[k] = p.y;
+    }
+    Point goal() const { return {xgoal[0], ygoal[0]}; }
+    void setGoal(Point p) { setStop(0, p); }
+
+    // The path position: 0 at the start of the path, exactly 1 once the bus stands at its end.
+    double pathPosition() const { return follower.position(); }
+    void setPathPosition(double p) { follower.setPosition(p); }
+    double pathSpeed() const { return follower.speed(); }
+    void setPathSpeed(double s) { follower.setSpeed(s); }
+
+    // Whether a bus or a traffic light stands within `lookAhead` ahead of the bus, along its heading class.
+    bool blockerAhead(Game& game, double lookAhead) const;
+    bool blocked(Game& game) const { return blockerAhead(game, model().blockLookAhead); }
+    // Whether the bus touches a road crack (tested just ahead of it in +x, whatever its heading).
+    bool onCrack(Game& game) const;
+
+    // A loaded bus seeks its way to its goal anew and takes up the saved fraction of it.
+    void resumeSavedPath(Game& game);
+
+    PathFollower follower;
+    double heading = 0;  // degrees, counter-clockwise; path following keeps it along the path
+    Colour tint = kWhite;
+
+    // The record, under the names the save files use.
+    double noway = 0;
+    double angle1 = 128, angle2 = 70, angle3 = 70;  // panel needles: speed, fuel, passengers
+    double consump = 0.25;
+    std::string modelName = "0";  // `model`: the display name the bus panel fills in
+    double repedesnel = 0;        // crack state of the speed control: 1 on a crack, 2 speeding up after one
+    double villog = 0;            // blink phase
+    double service1 = kFullCondition;
+    double parking = 0;  // 0 on its route or in its purchase stand, 1 heading for the garage, 2 parked by itself
+    double type = 1;
+    double error = 30;  // jam counter
+    double timedistance = 0;
+    double age = 0;
+    double value = 0;
+    double path = 0;  // not 0 while the last path request failed
+    double nx = 0, ny = 0, l = 0;
+    double startx = 0, starty = 0;
+    // Slot 0 is the current goal (`xgoal000`), slots 1..8 the route stops.
+    std::array<double, kRouteStops + 1> xgoal{};
+    std::array<double, kRouteStops + 1> ygoal{};
+    double xgoaltank = kFuelPoint.x, ygoaltank = kFuelPoint.y;
+    double xgoalservice = kGaragePoint.x, ygoalservice = kGaragePoint.y;
+    double servicesent = 0;
+    double xx = 0, yy = 0;
+    double selected = 0;
+    double editable = 0;
+    double localstops = 0;
+    double brakedown = 10;
+    double broken = 0;
+    double reached = 0;
+    double reached2 = 0;
+    double moving = 0;  // heading class: 1 +x, 2 -y, 3 -x, 4 +y
+    double stopped = 0;
+    double jam = 2;
+    double distance = 0;
+    double passengers = 0;
+    double faremoney = 0;
+    double gaslevel = 250;
+
+private:
+    // Per-step update (bus_driving.cpp).
+    void refreshLook(Game& game);
+    void takeHeadingClass();
+    void placeInDrawOrder();
+    void controlSpeedOnCracks(Game& game);
+    void controlSpeedWhenBlocked(Game& game);
+    double conditionSpeed(double full) const;
+    void adoptRoutePick(Game& game);
+    void endLap();
+
+    // Timers (bus_route.cpp).
+    void progressRoute();
+    void requestPath(Game& game);
+    void countJam(Game& game);
+    void testForWay(Game& game);
+    void takeStopAsGoal(int k);
+};
+
+// Draws the route markers of a selected bus: one numbered marker per stop slot (bus_draw.cpp).
+void drawRouteMarkers(const Bus& bus, DrawList& out);
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+// How a bus shows in the world: its image, the smoke of a worn bus, and the route markers of the selected bus.
+#include <array>
+
+#include "art/catalog.h"
+#include "buses/bus.h"
+#include "world/coords.h"
+#include "world/effects.h"
+#include "world/game.h"
+
+namespace qv {
+
+namespace {
+// The bus image stands 5 right of and 7.5 above the road point under the bus.
+constexpr Point kBusOffset{3755, -45};
+constexpr Point kMarkerOffset{3750, -37};
+constexpr double kMarkerDepth = -1000;  // over the houses, like the cell marker
+constexpr double kSmokeCondition = 20;  // below it a bus smokes, standing or driving
+constexpr double kSmokeSpread = 0.1;
+// Where the exhaust sits for each heading class 1..4 (+x, -y, -x, +y), from the projected bus position.
+constexpr std::array<Point, 4> kExhaust{{{3725, -55}, {3740, -25}, {3778, -30}, {3770, -54}}};
+
+Point projectedAt(Point g, Point offset) {
+    const Point p = project(g);
+    return {p.x + offset.x, p.y + offset.y};
+}
+}  // namespace
+
+// Unset stops all fall on one point near the top of the board; every slot is drawn all the same.
+void drawRouteMarkers(const Bus& bus, DrawList& out) {
+    for (int k = 1; k <= kRouteStops; ++k) {
+        const Point at = projectedAt(bus.stop(k), kMarkerOffset);
+        out.image(Layer::World,
+                  {.sprite = art::spr_destinations, .frame = k - 1, .x = at.x, .y = at.y, .depth = kMarkerDepth});
+    }
+}
+
+void Bus::drawWorld(Game& game, DrawList& out) {
+    if (selected == 1 && parking != 2) drawRouteMarkers(*this, out);
+    if (broken == 1) return;
+    const Point at = projectedAt(position(), kBusOffset);
+    out.image(Layer::World, {.sprite = sprite,
+                             .frame = static_cast<int>(frame),
+                             .x = at.x,
+                             .y = at.y,
+                             .depth = depth,
+                             .tint = tint});
+    const int heading = static_cast<int>(moving);
+    if (service1 < kSmokeCondition && heading >= 1 && heading <= 4) {
+        const Point puff = projectedAt(position(), kExhaust[static_cast<std::size_t>(heading - 1)]);
+        smoke(game, puff.x, puff.y, kSmokeSpread, 1);
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,122 @@
+// The per-step update of a bus: its look, its draw order, and the speed control on cracks and behind blockers.
+#include <cmath>
+
+#include "art/catalog.h"
+#include "buses/bus.h"
+#include "roads/crack.h"
+#include "roads/traffic_light.h"
+#include "world/game.h"
+
+namespace qv {
+
+namespace {
+constexpr double kSpeedStep = 0.02;    // how much a bus speeds up or slows down in one step
+constexpr double kCrawlSpeed = 0.3;    // a bus on a crack slows to just below this
+constexpr double kCrackProbe = 20;     // cracks are felt this far toward +x of the bus, whatever its heading
+constexpr double kPushSpeed = 1;       // a blocked bus drives a bus standing on it on at this speed
+constexpr double kWornCondition = 20;  // at or below: half speed
+constexpr double kWornSpeed = 0.5;
+constexpr double kWreckCondition = 10; // at or below: no speed at all
+constexpr double kNoHeadingDepth = 9999;
+
+// One grid-space step along a heading class 1..4 (+x, -y, -x, +y); none for 0, a bus that has not yet looked.
+Point headingUnit(double moving) {
+    static constexpr std::array<Point, 5> kUnits{{{0, 0}, {1, 0}, {0, -1}, {-1, 0}, {0, 1}}};
+    const int k = static_cast<int>(moving);
+    return k >= 1 && k <= 4 ? kUnits[static_cast<std::size_t>(k)] : Point{};
+}
+}  // namespace
+
+void Bus::onStep(Game& game) {
+    refreshLook(game);
+    if (broken != 1) takeHeadingClass();
+    placeInDrawOrder();
+    controlSpeedOnCracks(game);
+    controlSpeedWhenBlocked(game);
+    adoptRoutePick(game);
+    endLap();
+}
+
+void Bus::refreshLook(Game& game) {
+    const BusModel& m = model();
+    value = m.price;
+    sprite = art::busSprite(m.type, game.g.daytime == 1);
+}
+
+void Bus::takeHeadingClass() {
+    const int q = ((static_cast<int>(std::floor((heading + 45) / 90)) % 4) + 4) % 4;
+    frame = q;
+    moving = q + 1;
+    mask = art::busShape(q);
+}
+
+// A bus is drawn over what lies behind it along its way; the half unit keeps two buses on one line apart.
+void Bus::placeInDrawOrder() {
+    switch (static_cast<int>(moving)) {
+        case 1: depth = y - 1.5; break;
+        case 2: depth = x - 1.5; break;
+        case 3: depth = y + 1.5; break;
+        case 4: depth = x + 1.5; break;
+        default: depth = kNoHeadingDepth; break;
+    }
+}
+
+// The speed a bus's condition allows: its model's top speed, half speed when worn, none when wrecked.
+double Bus::conditionSpeed(double full) const {
+    if (service1 <= kWreckCondition) return 0;
+    if (service1 <= kWornCondition) return kWornSpeed;
+    return full;
+}
+
+// On a crack a bus slows toward a crawl; off it, it speeds up again toward its top speed.
+void Bus::controlSpeedOnCracks(Game& game) {
+    const double top = model().topSpeed;
+    if (onCrack(game)) {
+        repedesnel = 1;
+        if (pathSpeed() >= kCrawlSpeed) setPathSpeed(pathSpeed() - kSpeedStep);
+        // A bus that was stopped on the crack must get going again.
+        if (pathSpeed() == 0) setPathSpeed(conditionSpeed(top));
+        return;
+    }
+    repedesnel = 2;
+    if (pathSpeed() < top) setPathSpeed(pathSpeed() + kSpeedStep);
+    if (pathSpeed() >= top) repedesnel = 0;
+}
+
+void Bus::controlSpeedWhenBlocked(Game& game) {
+    if (blocked(game)) {
+        setPathSpeed(0);
+        // Two buses on one spot would hold each other for ever; the blocked one drives the other on.
+        if (Bus* other = game.room.overlapping<Bus>(*this)) other->setPathSpeed(conditionSpeed(kPushSpeed));
+        return;
+    }
+    if (repedesnel == 0) setPathSpeed(conditionSpeed(model().topSpeed));
+}
+
+bool Bus::blockerAhead(Game& game, double lookAhead) const {
+    const Point u = headingUnit(moving);
+    const double dx = u.x * lookAhead, dy = u.y * lookAhead;
+    return game.room.overlapping<Bus>(*this, dx, dy) || game.room.overlapping<TrafficLight>(*this, dx, dy);
+}
+
+bool Bus::onCrack(Game& game) const { return game.room.overlapping<Crack>(*this, kCrackProbe, 0) != nullptr; }
+
+// While the route editor is open for this bus, each pick becomes the stop it names.
+void Bus::adoptRoutePick(Game& game) {
+    if (editable != 1) return;
+    const Globals& g = game.g;
+    localstops = g.stopcount;
+    const int k = static_cast<int>(g.stopcount);
+    if (k == g.stopcount && k >= 1 && k <= kRouteStops && g.xxx != 0 && g.yyy != 0) setStop(k, {g.xxx, g.yyy});
+}
+
+// A bus that has taken the goal after its last stop starts its lap again at stop 1 at the next route tick.
+void Bus::endLap() {
+    const bool wholeCount = localstops == std::floor(localstops) && localstops >= 1 && localstops <= kRouteStops;
+    if (wholeCount && reached == localstops && pathPosition() == 0) {
+        reached = 0;
+        setPathPosition(0);
+    }
+}
+
+}  // namespace qv
