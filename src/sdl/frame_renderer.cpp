@@ -12,6 +12,7 @@ namespace {
 constexpr double kHalfAtlasZoom = 1.6;
 // Images painted for one frame stay within sizes Cairo paints quickly and a texture holds.
 constexpr double kMinAtlasScale = 1.0 / 16, kMaxAtlasScale = 4;
+constexpr std::size_t kMostAtlasesKept = 4;
 
 constexpr std::uint8_t byteOf(double unit) {
     return static_cast<std::uint8_t>(std::clamp(unit, 0.0, 1.0) * 255.0 + 0.5);
@@ -71,7 +72,11 @@ const SpriteAtlas& FrameRenderer::atlasFor(const Mapping& m) {
     double scale = std::clamp(m.scaleX, kMinAtlasScale, kMaxAtlasScale);
     if (scales_ == AtlasScales::FullAndHalf) scale = std::max(m.scaleX, m.scaleY) * kHalfAtlasZoom <= 1 ? 0.5 : 1.0;
     auto it = atlases_.find(scale);
-    if (it == atlases_.end()) it = atlases_.try_emplace(scale, renderer_, sprites_, images_, scale).first;
+    if (it == atlases_.end()) {
+        // Shots at ever new zooms must not keep a painted set for each: past a few, they start again.
+        if (atlases_.size() >= kMostAtlasesKept) atlases_.clear();
+        it = atlases_.try_emplace(scale, renderer_, sprites_, images_, scale).first;
+    }
     return it->second;
 }
 
