@@ -2,8 +2,10 @@
 
 #include <ini.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 
@@ -27,7 +29,11 @@ void configureReader() {
 
 std::optional<IniFile> IniFile::load(const std::filesystem::path& path) {
     std::FILE* f = std::fopen(path.c_str(), "r");
-    if (!f) return std::nullopt;
+    if (!f) {
+        // No file is the usual case (a new game); any other reason is worth a line.
+        if (errno != ENOENT) std::cerr << "quintavel: cannot read " << path.string() << ": " << std::strerror(errno) << '\n';
+        return std::nullopt;
+    }
     configureReader();
     IniFile ini;
     const int result = ini_parse_file(
@@ -37,7 +43,13 @@ std::optional<IniFile> IniFile::load(const std::filesystem::path& path) {
             return 1;
         },
         &ini);
+    const bool unreadable = std::ferror(f) != 0;
+    const int readError = errno;
     std::fclose(f);
+    if (unreadable) {
+        std::cerr << "quintavel: cannot read " << path.string() << ": " << std::strerror(readError) << '\n';
+        return std::nullopt;
+    }
     if (result == -2) {
         std::cerr << "quintavel: " << path.string() << ": not enough memory to read it\n";
         return std::nullopt;

@@ -10,7 +10,8 @@ namespace qv {
 
 class IniFile {
 public:
-    // Reads a file; a missing or unreadable file gives nullopt, a damaged line is reported on stderr.
+    // Reads a file; a missing or unreadable file gives nullopt (an unreadable one with a line on stderr), and a
+    // damaged line is reported on stderr.
     static std::optional<IniFile> load(const std::filesystem::path& path);
 
     bool hasSection(const std::string& section) const { return sections_.count(section) != 0; }

@@ -44,6 +44,10 @@ TEST(Ini, WrittenValuesReadBack) {
 TEST(Ini, MissingFilesKeysAndDamagedNumbersFallBack) {
     test::TempDir dir;
     EXPECT_FALSE(IniFile::load(dir.path() / "nothing.ini"));
+    std::filesystem::create_directory(dir.path() / "folder.ini");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(IniFile::load(dir.path() / "folder.ini"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("folder.ini: Is a directory"), std::string::npos);
     std::ofstream(dir.path() / "bad.ini") << "[Save]\nmoney=lots\ndays=nan\nhydro=12abc\nthis line is damaged\nsound=1\n";
     const auto in = IniFile::load(dir.path() / "bad.ini");
     ASSERT_TRUE(in);
