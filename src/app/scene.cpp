@@ -3,6 +3,7 @@
 #include "persistence/save_load.h"
 #include "roads/camera.h"
 #include "roads/crack_spawner.h"
+#include "stations/passenger_generator.h"
 #include "ui/main_menu.h"
 #include "ui/room_switch.h"
 #include "world/background.h"
@@ -23,6 +24,7 @@ static void buildArena(Game& game) {
     game.room.create<SaveLoad>(game, 0, 0);
     game.room.create<Camera>(game, 0, 0);
     game.room.create<CrackSpawner>(game, 0, 0);
+    game.room.create<PassengerGenerator>(game, 0, 0);
     game.room.create<MainMenu>(game, 0, 0);
 }
 

@@ -32,6 +32,8 @@ void DrawList::append(Layer layer, const TextDraw& d) {
     c.valign = d.valign;
     c.alpha = d.alpha;
     c.depth = d.depth;
+    c.xscale = d.xscale;
+    c.yscale = d.yscale;
     commands_.push_back(std::move(c));
 }
 

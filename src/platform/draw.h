@@ -60,6 +60,7 @@ struct TextDraw {
     VAlign valign = VAlign::Top;
     double alpha = 1;
     double depth = 0;
+    double xscale = 1, yscale = 1;
 };
 
 struct RectDraw {
