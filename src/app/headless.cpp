@@ -117,6 +117,10 @@ int runHeadless(const Options& options) {
             std::cerr << at(c->line) << "more than " << kMaxEventsPerStep << " input commands before one step\n";
             return 2;
         }
+        if (const std::string why = Session::refusal(*c); !why.empty()) {
+            std::cerr << at(c->line) << why << "\n";
+            return 2;
+        }
         if (!run(session, *c, script)) {
             std::cerr << at(c->line) << formatCommand(*c) << " failed; the script stops here\n";
             return 1;

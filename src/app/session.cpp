@@ -1,5 +1,8 @@
 #include "app/session.h"
 
+#include <iostream>
+
+#include "app/diagnostic_classes.h"
 #include "app/scene.h"
 
 namespace qv {
@@ -12,14 +15,18 @@ void Session::step(int n, Frames frames) {
         game_->step(frames == Frames::Every || (frames == Frames::LastOnly && k == n - 1));
 }
 
-void Session::apply(const ScriptCommand& c) {
+bool Session::apply(const ScriptCommand& c) {
     using K = ScriptCommand::Kind;
+    if (const std::string why = refusal(c); !why.empty()) {
+        std::cerr << why << "\n";
+        return false;
+    }
     Input& in = game_->input;
     InputEvent e;
     e.pointer = c.pointer;
     e.button = c.button;
     switch (c.kind) {
-        case K::Step: step(c.count); return;
+        case K::Step: step(c.count); return true;
         case K::PointerScreen:
             e.kind = InputEvent::Kind::Move;
             e.raw = screenToWindow(in.area(), {c.x, c.y});
@@ -43,9 +50,19 @@ void Session::apply(const ScriptCommand& c) {
             e.amount = c.count;
             break;
         case K::Dump:
-        case K::Shot: return;
+        case K::Shot: return true;
+        case K::Create: diagnosticClassNamed(c.className)->create(*game_); return true;
+        case K::Destroy: diagnosticClassNamed(c.className)->destroy(*game_); return true;
     }
     in.queue(e);
+    return true;
+}
+
+std::string Session::refusal(const ScriptCommand& c) {
+    const bool namesClass = c.kind == ScriptCommand::Kind::Create || c.kind == ScriptCommand::Kind::Destroy;
+    if (!namesClass || diagnosticClassNamed(c.className)) return {};
+    return "no class named " + c.className + " can be created or destroyed by a script; these can: " +
+           diagnosticClassNames();
 }
 
 }  // namespace qv

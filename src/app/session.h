@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/audio.h"
 #include "platform/headless/script.h"
@@ -14,8 +15,11 @@ public:
     // Plays into `audio` when given, otherwise silently.
     explicit Session(GameOptions options, Audio* audio = nullptr);
 
-    // Input commands take effect in the next step; step runs steps; dump and shot are the caller's.
-    void apply(const ScriptCommand& c);
+    // Input commands take effect in the next step; step runs steps; create and destroy act at once; dump and
+    // shot are the caller's. False, with the refusal on stderr, for a command the game cannot carry out.
+    bool apply(const ScriptCommand& c);
+    // Why the game cannot carry out a command (a create or destroy of a class it does not know), or nothing.
+    static std::string refusal(const ScriptCommand& c);
     // Which of the steps fill the draw list: every one, only the last (for a dump or shot that follows), or none.
     enum class Frames { Every, LastOnly, None };
     void step(int n = 1, Frames frames = Frames::Every);

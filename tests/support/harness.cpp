@@ -121,7 +121,9 @@ void Harness::leftClickScreen(Point p) {
 void Harness::run(const std::string& script) {
     const ParsedScript parsed = parseScript(script);
     if (!parsed.errors.empty()) throw std::invalid_argument(parsed.errors.front().message);
-    for (const ScriptCommand& c : parsed.commands) send(c);
+    for (const ScriptCommand& c : parsed.commands)
+        if (!session_.apply(c))
+            throw std::invalid_argument("line " + std::to_string(c.line) + ": " + formatCommand(c) + " failed");
 }
 
 }  // namespace qv::test

@@ -65,6 +65,10 @@ std::string parseWords(const Words& w, ScriptCommand& c) {
         c.kind = verb == "dump" ? K::Dump : K::Shot;
         if (n != 2) return verb + " needs a file";
         c.file = std::string(w[1]);
+    } else if (verb == "create" || verb == "destroy") {
+        c.kind = verb == "create" ? K::Create : K::Destroy;
+        if (n != 2) return verb + " needs a class name";
+        c.className = std::string(w[1]);
     } else {
         return "unknown command " + verb;
     }
@@ -101,7 +105,9 @@ bool isInputCommand(const ScriptCommand& c) {
         case K::KeyUp: return true;
         case K::Step:
         case K::Dump:
-        case K::Shot: return false;
+        case K::Shot:
+        case K::Create:
+        case K::Destroy: return false;
     }
     return false;
 }
@@ -162,6 +168,8 @@ std::string formatCommand(const ScriptCommand& c) {
         case K::KeyUp: out << "keyup " << c.count; break;
         case K::Dump: out << "dump " << c.file.string(); break;
         case K::Shot: out << "shot " << c.file.string(); break;
+        case K::Create: out << "create " << c.className; break;
+        case K::Destroy: out << "destroy " << c.className; break;
     }
     return out.str();
 }

@@ -14,13 +14,16 @@
 namespace qv {
 
 struct ScriptCommand {
-    enum class Kind { Step, PointerScreen, PointerWorld, Press, Release, Wheel, Key, KeyUp, Dump, Shot };
+    enum class Kind {
+        Step, PointerScreen, PointerWorld, Press, Release, Wheel, Key, KeyUp, Dump, Shot, Create, Destroy
+    };
     Kind kind = Kind::Step;
     int count = 0;          // Step: steps; Key/KeyUp: key code; Wheel: +1 up, -1 down
     int pointer = 0;        // Pointer*/Press/Release
     Button button = Button::Left;
     double x = 0, y = 0;    // Pointer*
     std::filesystem::path file;  // Dump/Shot
+    std::string className;       // Create/Destroy: which class; the game says whether it knows it
     int line = 0;           // where it came from, for messages
 };
 
