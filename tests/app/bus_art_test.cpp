@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "art/buses.h"
 #include "art/catalog.h"
 #include "art/painter.h"
+#include "buses/bus_models.h"
 
 namespace qv::art {
 namespace {
@@ -18,10 +20,19 @@ namespace {
 constexpr int kModels = 8;
 constexpr int kHeadings = 4;
 
-// How far ahead each model looks for a blocker, and its top speed (grid units per step); the push of a
-// blocked bus and the hold flag can move a bus at up to 1.3 a step.
-constexpr std::array<double, kModels> kLookAhead{25, 25, 25, 30, 30, 35, 30, 30};
+// The push of a blocked bus and the hold flag can move a bus at up to 1.3 a step, more than any top speed.
 constexpr double kFastestStep = 1.3;
+
+double lookAhead(int model) { return kBusModels[static_cast<std::size_t>(model - 1)].blockLookAhead; }
+
+// Every look-ahead of the model table, each once.
+std::vector<double> lookAheads() {
+    std::vector<double> all;
+    for (const BusModel& m : kBusModels) all.push_back(m.blockLookAhead);
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    return all;
+}
 
 const SpriteMeta& meta(SpriteId id) { return kSprites[static_cast<std::size_t>(id)]; }
 
@@ -165,7 +176,7 @@ TEST(BusShapes, BusesMeetingHeadOnPassEachOther) {
                 Point b = along(heading, gap);
                 b.x += rightOf(heading).x * offLine;
                 b.y += rightOf(heading).y * offLine;
-                for (const double ahead : kLookAhead) {
+                for (const double ahead : lookAheads()) {
                     EXPECT_FALSE(busBox(heading, a, ahead).overlaps(busBox(opposite, b)))
                         << "heading " << heading << " gap " << gap << " off " << offLine;
                     EXPECT_FALSE(busBox(opposite, b, ahead).overlaps(busBox(heading, a)))
@@ -188,13 +199,35 @@ TEST(BusShapes, ABusBehindAnotherStopsBeforeTouchingIt) {
             for (int leader = 1; leader <= kModels; ++leader) {
                 const Point front = along(heading, 0);
                 double back = -200;
-                const double ahead = kLookAhead[static_cast<std::size_t>(follower - 1)];
+                const double ahead = lookAhead(follower);
                 while (!busBox(heading, along(heading, back), ahead).overlaps(busBox(heading, front))) back += kFastestStep;
                 ASSERT_LT(back, 0);
                 const Point rear = along(heading, back);
                 EXPECT_FALSE(busBox(heading, rear).overlaps(busBox(heading, front)));
                 EXPECT_FALSE(bodyBox(follower, heading, rear).overlaps(bodyBox(leader, heading, front)))
                     << "model " << follower << " behind model " << leader << " heading " << heading;
+            }
+        }
+    }
+}
+
+// Around a junction, whenever two buses hold each other up their boxes already overlap, so the blocked bus's
+// push (it sets the speed of a bus it overlaps) always frees one of them: no two buses wait for each other
+// for ever.
+TEST(BusShapes, BusesHoldingEachOtherUpAlwaysOverlap) {
+    const std::vector<double> aheads = lookAheads();
+    for (int ha = 0; ha < kHeadings; ++ha) {
+        for (int hb = 0; hb < kHeadings; ++hb) {
+            for (double da = -90; da <= 90; da += 1) {
+                for (double db = -90; db <= 90; db += 1) {
+                    const Point a = along(ha, da), b = along(hb, db);
+                    if (busBox(ha, a).overlaps(busBox(hb, b))) continue;
+                    for (const double aheadA : aheads)
+                        for (const double aheadB : aheads)
+                            EXPECT_FALSE(busBox(ha, a, aheadA).overlaps(busBox(hb, b)) &&
+                                         busBox(hb, b, aheadB).overlaps(busBox(ha, a)))
+                                << "headings " << ha << ", " << hb << " at " << da << ", " << db;
+                }
             }
         }
     }
@@ -216,7 +249,7 @@ TEST(BusShapes, AStopZoneHoldsTheBusesOfItsLaneOutsideTheJunction) {
     for (const Phase& phase : kPhases) {
         const int h = phase.heldHeading;
         for (int model = 1; model <= kModels; ++model) {
-            const double ahead = kLookAhead[static_cast<std::size_t>(model - 1)];
+            const double ahead = lookAhead(model);
             double distance = -200;
             while (!busBox(h, along(h, distance), ahead).overlaps(zoneBox(phase.zone))) {
                 distance += kFastestStep;
@@ -243,7 +276,7 @@ TEST(BusShapes, AStopZoneLetsEveryOtherLanePass) {
         for (int heading = 0; heading < kHeadings; ++heading) {
             if (!c.passes[heading]) continue;
             for (double d = -150; d <= 150; d += 0.5)
-                for (const double ahead : kLookAhead)
+                for (const double ahead : lookAheads())
                     EXPECT_FALSE(busBox(heading, along(heading, d), ahead).overlaps(zoneBox(c.zone)))
                         << c.name << " holds heading " << heading << " at " << d;
         }
