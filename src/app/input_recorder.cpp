@@ -16,7 +16,7 @@ void InputRecorder::event(const InputEvent& e, double windowW, double windowH) {
     switch (e.kind) {
         case K::Move:
             if (e.pointer >= 0 && e.pointer < Input::kPointers && windowW > 0 && windowH > 0)
-                moved_[e.pointer] = Point{kScreenWidth * e.raw.x / windowW, kScreenHeight * e.raw.y / windowH};
+                moved_[e.pointer] = windowToScreen(gameAreaOf(windowW, windowH), e.raw);
             return;
         case K::Press: c.kind = ScriptCommand::Kind::Press; break;
         case K::Release: c.kind = ScriptCommand::Kind::Release; break;

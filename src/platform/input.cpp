@@ -1,8 +1,19 @@
 #include "platform/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
+
+namespace {
+
+// A coordinate that is no number leaves the pointer where it was on that axis.
+double bounded(double next, double last) {
+    if (std::isnan(next)) return last;
+    return std::clamp(next, -Input::kPointerReach, Input::kPointerReach);
+}
+
+}  // namespace
 
 void Input::beginStep() {
     for (auto& p : pointers_) {
@@ -15,7 +26,7 @@ void Input::beginStep() {
     for (const InputEvent& e : pending_) {
         PointerState& p = pointers_.at(clampPointer(e.pointer));
         switch (e.kind) {
-            case InputEvent::Kind::Move: p.raw = e.raw; break;
+            case InputEvent::Kind::Move: p.raw = {bounded(e.raw.x, p.raw.x), bounded(e.raw.y, p.raw.y)}; break;
             case InputEvent::Kind::Press:
                 p.pressed[index(e.button)] = true;
                 p.held[index(e.button)] = true;
@@ -45,6 +56,7 @@ void Input::setWindowSize(double w, double h) {
     if (w >= 1 && h >= 1) {
         windowW_ = w;
         windowH_ = h;
+        area_ = gameAreaOf(w, h);
     }
 }
 void Input::setDisplaySize(double w, double h) {

@@ -39,6 +39,7 @@ public:
     void queue(const InputEvent& e) { pending_.push_back(e); }
     void beginStep();
 
+    // Window pixels, finite and within kPointerReach of the window's corner whatever the events said.
     Point raw(int pointer) const { return pointers_.at(clampPointer(pointer)).raw; }
     bool held(int pointer, Button b) const { return pointers_.at(clampPointer(pointer)).held[index(b)]; }
     bool pressed(int pointer, Button b) const { return pointers_.at(clampPointer(pointer)).pressed[index(b)]; }
@@ -51,6 +52,8 @@ public:
     bool keyReleased(int code) const;
 
     double windowWidth() const { return windowW_; }
+    // The part of the window the game is shown in; pointer positions map through it.
+    const GameArea& area() const { return area_; }
     double windowHeight() const { return windowH_; }
     void setWindowSize(double w, double h);
     double displayWidth() const { return displayW_; }
@@ -58,10 +61,13 @@ public:
     void setDisplaySize(double w, double h);
 
     // Pointer in screen-layer units (1024 x 768 whatever the window size).
-    double guiX(int pointer) const { return kScreenWidth * raw(pointer).x / windowW_; }
-    double guiY(int pointer) const { return kScreenHeight * raw(pointer).y / windowH_; }
-    Point gui(int pointer) const { return {guiX(pointer), guiY(pointer)}; }
-    Point world(int pointer, const View& v) const { return windowToWorld(v, raw(pointer), windowW_, windowH_); }
+    Point gui(int pointer) const { return windowToScreen(area_, raw(pointer)); }
+    double guiX(int pointer) const { return gui(pointer).x; }
+    double guiY(int pointer) const { return gui(pointer).y; }
+    Point world(int pointer, const View& v) const { return windowToWorld(v, area_, raw(pointer)); }
+
+    // Far beyond any window, near enough that sums and products of positions and view sizes stay finite.
+    static constexpr double kPointerReach = 1e9;
 
 private:
     struct PointerState {
@@ -78,6 +84,7 @@ private:
     std::vector<int> keysPressed_, keysReleased_;
     std::vector<InputEvent> pending_;
     double windowW_ = kScreenWidth, windowH_ = kScreenHeight;
+    GameArea area_;
     double displayW_ = kScreenWidth, displayH_ = kScreenHeight;
 };
 

@@ -62,14 +62,13 @@ void Camera::onPointer(Game& game) {
 }
 
 void Camera::onStep(Game& game) {
+    const Input& in = game.input;
     if (scroll == 1) {
         drag(game);
     } else {
-        if (game.input.pressed(0, Button::Left)) {
-            scroll = 1;
-            prevx = game.input.raw(0).x;
-            prevy = game.input.raw(0).y;
-        }
+        // A press whose release came in the same step (a quick click, a tap) is a click, not the start of a
+        // drag: a drag it began would wait for a release that already passed and scroll on the next click.
+        if (in.pressed(0, Button::Left) && in.held(0, Button::Left)) beginDrag(in.raw(0));
         coast(game);
     }
     if (edgeScrolling) scrollAtEdges(game);
@@ -77,8 +76,23 @@ void Camera::onStep(Game& game) {
     pinch(game);
 }
 
+void Camera::beginDrag(Point raw) {
+    scroll = 1;
+    prevx = raw.x;
+    prevy = raw.y;
+}
+
 void Camera::drag(Game& game) {
     const Input& in = game.input;
+    if (in.released(0, Button::Left)) {
+        prevx = 0;
+        prevy = 0;
+        scroll = 0;
+        // Pressed again after the release within this step: the next drag starts here, so the view does not
+        // move by the way between the two clicks.
+        if (in.held(0, Button::Left)) beginDrag(in.raw(0));
+        return;
+    }
     if (in.held(0, Button::Left) && !kDragDeadZone.contains(in.gui(0))) {
         const Point raw = in.raw(0);
         const double dx = raw.x - prevx;
@@ -91,11 +105,6 @@ void Camera::drag(Game& game) {
         clampViewToWorld(game.view);
         prevx = raw.x;
         prevy = raw.y;
-    }
-    if (in.released(0, Button::Left)) {
-        prevx = 0;
-        prevy = 0;
-        scroll = 0;
     }
 }
 

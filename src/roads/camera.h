@@ -37,6 +37,7 @@ public:
     bool edgeScrolling = kEdgeScrollingSystem;
 
 private:
+    void beginDrag(Point raw);
     void drag(Game& game);
     void coast(Game& game);
     void scrollAtEdges(Game& game);

@@ -10,13 +10,6 @@ std::optional<Button> buttonOf(Uint8 sdlButton) {
     return std::nullopt;
 }
 
-InputEvent moveTo(int pointer, double x, double y) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Move;
-    e.pointer = pointer;
-    e.raw = {x, y};
-    return e;
-}
 
 InputEvent buttonEvent(bool down, int pointer, Button b) {
     InputEvent e;
@@ -27,6 +20,14 @@ InputEvent buttonEvent(bool down, int pointer, Button b) {
 }
 
 }  // namespace
+
+InputEvent EventTranslator::moveTo(int pointer, double x, double y) const {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Move;
+    e.pointer = pointer;
+    e.raw = gameArea_.nearest({x, y});
+    return e;
+}
 
 std::optional<int> gameKeyCode(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
@@ -86,6 +87,7 @@ void EventTranslator::translate(const SDL_Event& e, std::vector<InputEvent>& out
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && e.window.data1 > 0 && e.window.data2 > 0) {
                 windowW_ = e.window.data1;
                 windowH_ = e.window.data2;
+                gameArea_ = gameAreaOf(windowW_, windowH_);
                 InputEvent r;
                 r.kind = InputEvent::Kind::Resize;
                 r.w = windowW_;

@@ -1,4 +1,6 @@
 // Turns SDL events into the game's input events: mouse, wheel, keys, two fingers and the window's size.
+// Pointers reach the game only inside its area of the window: a point on a bar beside it (or outside the window
+// while a drag holds the mouse) is taken at the area's nearest edge.
 #pragma once
 
 #include <array>
@@ -13,7 +15,8 @@ namespace qv::sdl {
 class EventTranslator {
 public:
     // The window's size in the units of its mouse positions (not the renderer's pixels on HiDPI screens).
-    EventTranslator(double windowW, double windowH) : windowW_(windowW), windowH_(windowH) {}
+    EventTranslator(double windowW, double windowH)
+        : windowW_(windowW), windowH_(windowH), gameArea_(gameAreaOf(windowW, windowH)) {}
 
     // Appends what one SDL event means to the game (often nothing).
     void translate(const SDL_Event& e, std::vector<InputEvent>& out);
@@ -22,9 +25,11 @@ public:
     double windowHeight() const { return windowH_; }
 
 private:
+    InputEvent moveTo(int pointer, double x, double y) const;
     void finger(const SDL_TouchFingerEvent& f, Uint32 type, std::vector<InputEvent>& out);
 
     double windowW_, windowH_;
+    GameArea gameArea_;
     std::array<std::optional<SDL_FingerID>, Input::kPointers> fingers_{};  // which finger is which pointer
     bool quit_ = false;
 };

@@ -80,12 +80,32 @@ const SpriteAtlas& FrameRenderer::atlasFor(const Mapping& m) {
     return it->second;
 }
 
+SDL_Rect gameAreaPixels(int outW, int outH) {
+    const GameArea a = gameAreaOf(outW, outH);
+    const int left = snap(a.x), top = snap(a.y);
+    return {left, top, snap(a.x + a.w) - left, snap(a.y + a.h) - top};
+}
+
 void FrameRenderer::draw(const DrawList& list, const View& view) {
-    SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
+    int windowW = 0, windowH = 0;
+    SDL_GetRendererOutputSize(renderer_, &windowW, &windowH);
+    // Clearing ignores the viewport: this paints the bars beside the game's area too.
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    const SDL_Rect area = gameAreaPixels(windowW, windowH);
+    outW_ = area.w;
+    outH_ = area.h;
     if (outW_ <= 0 || outH_ <= 0 || view.w <= 0 || view.h <= 0) return;
+    // Everything below is drawn in the area's own pixels and clipped to it.
+    SDL_RenderSetViewport(renderer_, &area);
+    drawLayers(list, view);
+    // Reading the frame back (a screenshot of the window) reads the viewport: the whole window again.
+    SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+void FrameRenderer::drawLayers(const DrawList& list, const View& view) {
 
     worldOrder_.clear();
     bool worldImages = false;

@@ -1,5 +1,6 @@
 // Draws one frame of the game from its DrawList onto an SDL renderer: the world layer through the view,
-// sorted by depth, then the 1024 x 768 screen layer scaled to the output. The window and screenshots share it.
+// sorted by depth, then the 1024 x 768 screen layer, both in the output's largest centred 4:3 area with black
+// bars beside it. The window and screenshots share it.
 #pragma once
 
 #include <map>
@@ -43,6 +44,7 @@ private:
         double y(double v) const { return (v - originY) * scaleY; }
     };
 
+    void drawLayers(const DrawList& list, const View& view);
     const SpriteAtlas& atlasFor(const Mapping& m);
     void drawCommand(const DrawCommand& c, const Mapping& m);
     void drawImage(const DrawCommand& c, const Mapping& m);
@@ -59,9 +61,12 @@ private:
     std::optional<FontLibrary> fonts_;  // opened at the first text, so frames without text never search for fonts
     TextCache text_;
     std::vector<const DrawCommand*> worldOrder_;
-    int outW_ = 0, outH_ = 0;
+    int outW_ = 0, outH_ = 0;  // the game area's size in output pixels
     bool drawPieces_ = false;  // the software renderer: skip empty blocks, copy opaque ones unblended
 };
+
+// The output pixels the game is drawn in (gameAreaOf, to whole pixels).
+SDL_Rect gameAreaPixels(int outW, int outH);
 
 // With no map art yet the board is still visible: the outlines of every cell, thin, under the world layer.
 void drawBoardOutline(SDL_Renderer* renderer, const View& view, int outW, int outH);

@@ -8,14 +8,14 @@ namespace qv::sdl {
 
 namespace {
 
-constexpr Size kPreferredSize{1280, 800};
+// Where a window opens when the display cannot say how much room it has.
+constexpr Size kFallbackSize{1024, 768};
 
-// The preferred size, shrunk to fit a smaller display's usable area with the window's frame.
-Size startSize() {
+// The display's usable area (without panels and docks), or nothing when SDL cannot tell.
+std::optional<SDL_Rect> usableArea() {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return kPreferredSize;
-    const double fit = std::min({1.0, usable.w * 0.95 / kPreferredSize.w, usable.h * 0.9 / kPreferredSize.h});
-    return {static_cast<int>(kPreferredSize.w * fit), static_cast<int>(kPreferredSize.h * fit)};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return std::nullopt;
+    return usable;
 }
 
 int driverIndex(const char* name) {
@@ -37,10 +37,34 @@ RendererPtr makeRenderer(SDL_Window* window) {
 
 }  // namespace
 
+Size fitWindowSize(std::optional<Size> requested, Size usable) {
+    usable = {std::max(1, usable.w), std::max(1, usable.h)};
+    if (!requested) {
+        const int unit = std::max(1, std::min(usable.w / 4, usable.h / 3));
+        return {4 * unit, 3 * unit};
+    }
+    const long w = requested->w, h = requested->h;
+    if (w <= usable.w && h <= usable.h) return *requested;
+    // Whole-pixel arithmetic, so the side that limits the size gets exactly the room there is.
+    if (static_cast<long>(usable.w) * h <= static_cast<long>(usable.h) * w)
+        return {usable.w, static_cast<int>(std::max(1L, h * usable.w / w))};
+    return {static_cast<int>(std::max(1L, w * usable.h / h)), usable.h};
+}
+
 std::optional<GameWindow> GameWindow::open(const char* title, std::optional<Size> requested) {
-    const Size size = requested.value_or(startSize());
-    WindowPtr window{SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)};
+    const std::optional<SDL_Rect> usable = usableArea();
+    Size size = requested.value_or(kFallbackSize);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (usable) {
+        size = fitWindowSize(requested, {usable->w - kWindowFrame.w, usable->h - kWindowFrame.h});
+        if (requested && (size.w != requested->w || size.h != requested->h))
+            std::fprintf(stderr, "quintavel: a %dx%d window does not fit the display's usable %dx%d; opening %dx%d\n",
+                         requested->w, requested->h, usable->w, usable->h, size.w, size.h);
+        // Centred in the usable area, not the whole display, so no panel covers it.
+        x = usable->x + (usable->w - size.w) / 2;
+        y = usable->y + (usable->h - size.h) / 2;
+    }
+    WindowPtr window{SDL_CreateWindow(title, x, y, size.w, size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)};
     if (!window) {
         std::fprintf(stderr, "quintavel: cannot open a window: %s\n", SDL_GetError());
         return std::nullopt;

@@ -9,9 +9,18 @@
 
 namespace qv::sdl {
 
+// Room for a window's frame and title bar, which the display's usable area still counts.
+inline constexpr Size kWindowFrame{16, 64};
+
+// The size a window opens at on a display with `usable` room (its usable area less the frame): the requested
+// size where it fits, otherwise the largest size of the same shape that does; with none requested the largest
+// 4:3 size, the shape the game is drawn in.
+Size fitWindowSize(std::optional<Size> requested, Size usable);
+
 class GameWindow {
 public:
-    // Needs SDL's video started; nothing, with the reason on stderr, when no window or renderer opens.
+    // Needs SDL's video started; nothing, with the reason on stderr, when no window or renderer opens. A
+    // requested size that does not fit the display is made smaller, with a line on stderr.
     static std::optional<GameWindow> open(const char* title, std::optional<Size> size = std::nullopt);
 
     SDL_Renderer* renderer() const { return renderer_.get(); }

@@ -30,8 +30,8 @@ void Game::enterScene(Scene s) {
     room.clear();
     tiles = TileLayers{};
     draws.clear();
-    // Every scene starts with the view size of a new window, whatever the last game zoomed to.
-    view = initialViewSize(input.windowWidth(), input.windowHeight());
+    // Every scene starts with the view the size of the screen layer, whatever the last game zoomed to.
+    view = View{};
     scene_ = s;
     buildScene_(*this, s);
 }

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "sdl/sdl_handles.h"
 #include "support/harness.h"
 
 namespace qv {
@@ -58,6 +61,85 @@ TEST(Window, RunsUnderXvfbAndLeavesAVisibleLastFrame) {
     int steps = 0;
     for (const ScriptCommand& c : script.commands) steps += c.kind == ScriptCommand::Kind::Step ? c.count : 0;
     EXPECT_EQ(steps, 120);
+}
+
+std::string textOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the windowed program; its stderr lands in `err`. `timeout` keeps a program that never ends from
+// holding the test for ever.
+int runWindowed(const std::string& environment, const std::string& args, const std::filesystem::path& err) {
+    const std::string command = environment + " timeout 60 " + std::string(QV_BINARY) + " " + args + " > /dev/null 2> " +
+                                err.string();
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Window, WithoutADisplayTheProgramSaysSoAndFails) {
+    const test::TempDir dir;
+    const auto err = dir.path() / "err.txt";
+    for (const std::string display : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                                      "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:97531"}) {
+        const int code = runWindowed(display, "--quit-after 600 --save-dir " + dir.path().string(), err);
+        EXPECT_NE(code, 0) << display;
+        EXPECT_NE(code, 124) << display << ": it ran until the timeout";
+        EXPECT_NE(textOf(err).find("no display"), std::string::npos) << display << ": " << textOf(err);
+    }
+}
+
+struct Picture {
+    sdl::SurfacePtr image;
+    bool blackColumn(int x) const {
+        for (int y = 0; y < image->h; ++y) {
+            Uint8 r = 0, g = 0, b = 0;
+            SDL_GetRGB(static_cast<const Uint32*>(image->pixels)[y * image->pitch / 4 + x], image->format, &r, &g, &b);
+            if (r || g || b) return false;
+        }
+        return true;
+    }
+};
+
+Picture loadPicture(const std::filesystem::path& file) {
+    sdl::SurfacePtr loaded{IMG_Load(file.string().c_str())};
+    if (!loaded) return {};
+    return {sdl::SurfacePtr{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0)}};
+}
+
+// The window opens at the largest 4:3 size the display has room for; a size asked for that does not fit is
+// made smaller (with a line on stderr), and the game stands in its 4:3 area between black bars.
+TEST(Window, FitsTheDisplayAndDrawsTheGameInAFourByThreeArea) {
+    if (!hasXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed; install xvfb to run the windowed program";
+    const test::TempDir dir;
+    const auto err = dir.path() / "err.txt";
+    const auto shot = dir.path() / "shot.png";
+    const std::string common = " --quit-after 40 --shot-at-quit " + shot.string() + " --save-dir " + dir.path().string();
+    const std::string display = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s \"-screen 0 1280x800x24\"";
+
+    ASSERT_EQ(runWindowed(display, common, err), 0) << textOf(err);
+    Picture fitted = loadPicture(shot);
+    ASSERT_TRUE(fitted.image);
+    EXPECT_EQ(fitted.image->w * 3, fitted.image->h * 4);
+    EXPECT_LE(fitted.image->w, 1280);
+    EXPECT_LE(fitted.image->h, 800);
+    EXPECT_GT(fitted.image->h, 600) << "the largest 4:3 size, not a small one";
+    EXPECT_FALSE(fitted.blackColumn(0));
+
+    ASSERT_EQ(runWindowed(display, "--window 1920x1080" + common, err), 0) << textOf(err);
+    EXPECT_NE(textOf(err).find("does not fit"), std::string::npos) << textOf(err);
+    Picture wide = loadPicture(shot);
+    ASSERT_TRUE(wide.image);
+    EXPECT_LE(wide.image->w, 1280);
+    EXPECT_LE(wide.image->h, 800);
+    EXPECT_NEAR(static_cast<double>(wide.image->w) / wide.image->h, 16.0 / 9, 0.01) << "the shape asked for";
+    const int bar = (wide.image->w - wide.image->h * 4 / 3) / 2;
+    EXPECT_TRUE(wide.blackColumn(bar / 2));
+    EXPECT_TRUE(wide.blackColumn(wide.image->w - 1 - bar / 2));
+    EXPECT_FALSE(wide.blackColumn(bar + 4));
+    EXPECT_FALSE(wide.blackColumn(wide.image->w / 2));
 }
 
 }  // namespace

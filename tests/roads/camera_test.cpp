@@ -1,4 +1,6 @@
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -95,7 +97,7 @@ TEST_F(CameraTest, WheelKeepsThePointUnderThePointer) {
     EXPECT_NEAR(afterIn.y, before.y, 1e-9);
 }
 
-// A window twice the screen size would start the game with this view; the pinch works within it.
+// A camera created with a view twice the screen size: the pinch works within it.
 TEST_F(CameraTest, PinchStaysBetweenTheStartViewAndTheScreenSize) {
     view() = {2000, 1000, 2048, 1536};
     camera->initial_w = 2048;
@@ -146,6 +148,95 @@ TEST_F(CameraTest, PinchThatBeganWithTheFingersTogetherLeavesTheNextOneWorking) 
     pinch(712, 512);  // fingers closer: the view grows again
     EXPECT_GT(view().w, 1024);
     EXPECT_LE(view().w, 2048);
+}
+
+// A press and its release in one step (a quick click, a tap) are one click: no drag is left waiting for a
+// release that already passed, so the next ordinary click does not scroll the view by the way between them.
+TEST_F(CameraTest, QuickClickLeavesNoDragBehind) {
+    h.run("step 40\n"
+          "pointer 0 screen 300 300\n"
+          "press 0 left\n"
+          "release 0 left\n"
+          "step 5\n");
+    EXPECT_EQ(camera->scroll, 0);
+    EXPECT_EQ(camera->prevx, 0);
+    h.run("pointer 0 screen 400 350\n"
+          "press 0 left\n"
+          "step 1\n"
+          "release 0 left\n"
+          "step 30\n");
+    EXPECT_DOUBLE_EQ(view().x, kHomeView.x);
+    EXPECT_DOUBLE_EQ(view().y, kHomeView.y);
+    EXPECT_EQ(h.g().scrolling, 0);
+    EXPECT_EQ(camera->scroll, 0);
+}
+
+// The mirror case: a drag's release and a new press in one step. The drag goes on from where the new press
+// is, without the way between the two.
+TEST_F(CameraTest, ReleaseAndPressInOneStepStartTheNextDragWhereItIs) {
+    const double y0 = view().y;
+    h.pointerAtScreen({500, 300});
+    h.press(Button::Left);
+    h.run("release 0 left\n"
+          "pointer 0 screen 500 500\n"
+          "press 0 left\n"
+          "step 1\n");
+    EXPECT_EQ(camera->scroll, 1);
+    EXPECT_DOUBLE_EQ(view().y, y0);
+    h.pointerAtScreen({500, 480});
+    h.step();
+    EXPECT_DOUBLE_EQ(view().y, y0 + 20);
+    h.release(Button::Left);
+    EXPECT_EQ(camera->scroll, 0);
+}
+
+// Pointers far off in any direction, or no number at all, leave every value of the view and the camera finite:
+// drags, coasts, the wheel and a pinch with one finger at the far end of the number range.
+TEST_F(CameraTest, PointersFarOffLeaveTheViewFinite) {
+    const auto finite = [&] {
+        const View& v = view();
+        for (const double value : {v.x, v.y, v.w, v.h, camera->prevx, camera->prevy, camera->momentum,
+                                   camera->initial_x, camera->initial_y, camera->initial_zoom, camera->view_scale})
+            if (!std::isfinite(value)) return false;
+        return v.w >= kScreenWidth && v.h >= kScreenHeight;
+    };
+    const auto moveTo = [&](int pointer, Point raw) {
+        InputEvent e;
+        e.pointer = pointer;
+        e.raw = raw;
+        h.game().input.queue(e);
+    };
+    const double far = std::numeric_limits<double>::max();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<Point> places{{0, 1e308}, {-far, far}, {inf, -inf}, {nan, nan}, {1e308, 0}, {-inf, 300}};
+    for (const Point p : places) {
+        h.pointerAtScreen({500, 300});
+        h.press(Button::Left);
+        moveTo(0, p);
+        h.step();
+        h.release(Button::Left);
+        h.step(3);
+        h.wheel(false);
+        EXPECT_TRUE(finite()) << "a drag to " << p.x << ", " << p.y;
+    }
+    view() = {2000, 1000, 2048, 1536};
+    camera->initial_w = 2048;
+    camera->initial_h = 1536;
+    for (const Point p : places) {
+        h.pointerAtScreen({312, 384}, 0);
+        moveTo(1, p);
+        h.press(Button::Left, 0);
+        h.press(Button::Left, 1);
+        h.pointerAtScreen({712, 384}, 1);
+        h.step();
+        moveTo(1, p);
+        h.step();
+        EXPECT_TRUE(finite()) << "a pinch to " << p.x << ", " << p.y;
+        EXPECT_LE(view().w, 2048);
+        h.release(Button::Left, 1);
+        h.release(Button::Left, 0);
+    }
 }
 
 TEST_F(CameraTest, HeldPointerInTheDeadCornerDoesNotDrag) {
