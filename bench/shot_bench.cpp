@@ -1,7 +1,6 @@
 // What one `shot` of a generated map costs: the frame drawn by the software renderer and written as a PNG.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -20,10 +19,8 @@ void BM_Shot(benchmark::State& state) {
                                         .windowHeight = static_cast<double>(height)});
     session.step(40);
     const auto file = std::filesystem::temp_directory_path() / ("qv-shot-bench-" + std::to_string(::getpid()) + ".png");
-    // The first shot of a run at a size also paints the images it shows: its cost is counted apart.
-    const auto start = std::chrono::steady_clock::now();
+    // The first shot of a run at a size also paints every image; the figure is for the shots after it.
     qv::renderToPng(session.game().draws, session.game().view, width, height, file);
-    state.counters["first_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     for (auto _ : state) {
         if (!qv::renderToPng(session.game().draws, session.game().view, width, height, file)) {
             state.SkipWithError("the shot failed");
@@ -37,6 +34,7 @@ void BM_Shot(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Shot)->Arg(1024)->Arg(1920)->Unit(benchmark::kMillisecond);
+// Output widths at 4:3: the default window and a large one. Real time, since the PNG is packed on several threads.
+BENCHMARK(BM_Shot)->Arg(1024)->Arg(1920)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

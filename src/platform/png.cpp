@@ -14,8 +14,8 @@ namespace qv {
 
 namespace {
 
-// The fastest deflate level on unfiltered rows: a game frame packs about seven times quicker than with the
-// usual defaults, into a file about an eighth larger, every pixel the same.
+// The fastest deflate level on unfiltered rows: a game frame packs about six times quicker than with libpng's
+// defaults, into a file about an eighth larger, every pixel the same.
 constexpr int kCompressionLevel = 1;
 constexpr int kRawDeflate = -15;  // a 32 KiB window and no header: the bands are joined into one stream
 constexpr int kMemoryLevel = 8;

@@ -23,16 +23,20 @@ struct Offscreen {
 };
 
 sdl::SurfacePtr makeSurface(int width, int height) {
-    sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
+    sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_BGRA32)};
     if (!surface) std::fprintf(stderr, "quintavel: cannot make a %dx%d image: %s\n", width, height, SDL_GetError());
     return surface;
 }
 
-// One per output size, kept for the whole run: a script's shots all have the window's size.
+// One per output size, kept for the whole run: a script's shots all have the window's size. Tests take shots of
+// many sizes, so past a few sizes the kept ones are dropped and memory stays bounded.
+constexpr std::size_t kMostSizesKept = 2;
+
 Offscreen* offscreenFor(int width, int height) {
     static std::map<std::pair<int, int>, std::unique_ptr<Offscreen>> kept;
+    if (const auto found = kept.find({width, height}); found != kept.end() && found->second) return found->second.get();
+    if (kept.size() >= kMostSizesKept) kept.clear();
     std::unique_ptr<Offscreen>& slot = kept[{width, height}];
-    if (slot) return slot.get();
     auto made = std::make_unique<Offscreen>();
     made->surface = makeSurface(width, height);
     if (!made->surface) return nullptr;
@@ -48,7 +52,6 @@ Offscreen* offscreenFor(int width, int height) {
 }
 
 bool writePng(const SDL_Surface& surface, const std::filesystem::path& file) {
-    // ARGB8888 words on a little-endian machine: the bytes run B, G, R, A.
     const std::optional<std::string> png = encodePng({.width = surface.w,
                                                       .height = surface.h,
                                                       .pixels = static_cast<const std::uint8_t*>(surface.pixels),
@@ -80,7 +83,7 @@ bool saveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& file) 
     }
     const sdl::SurfacePtr surface = makeSurface(w, h);
     if (!surface) return false;
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_BGRA32, surface->pixels, surface->pitch) != 0) {
         std::fprintf(stderr, "quintavel: cannot read the window's pixels: %s\n", SDL_GetError());
         return false;
     }
