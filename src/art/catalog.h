@@ -169,6 +169,25 @@ enum Spr : SpriteId {
     spr_03,
     spr_04,
     spr_destinations,
+    spr_menu,
+    spr_menu_02,
+    spr_menu_night_01,
+    spr_speedmenu,
+    spr_mutato_01,
+    spr_mutato_02,
+    spr_lamp_01,
+    spr_lamp_02,
+    spr_lamp_03,
+    spr_smallfuelicon_01,
+    spr_nonextstop,
+    spr_no_way_01,
+    spr_no_way_02,
+    spr_service_tag_01,
+    spr_noemptystand,
+    spr_nofuel_01,
+    spr_fueling_01,
+    spr_greensignal,
+    spr_close,
     kSpriteCount
 };
 
@@ -365,6 +384,29 @@ inline constexpr std::array<SpriteMeta, kSpriteCount> kSprites{{
     {"spr_04", 1, 1, 1, 0, 0, {-19, -26, -1, 26}},
     // The numbered pins over the stops of the selected bus's route; the point touches the stop.
     {"spr_destinations", 8, 40, 64, 20, 58, {}},
+    // The selected bus's panel across the bottom of the screen, drawn at (512, 660): the console (02 with the
+    // route editor open) and its night shade; the speedometer face by model, drawn at (512, 660) with its pivot
+    // 5 below; the needles, which turn about their centre; lamps, fuel-kind badges and status labels, whose
+    // frame 1 is the other phase of their blink; the close control, frame 0 by day and 1 by night.
+    {"spr_menu", 1, 1024, 224, 512, 116, {}},
+    {"spr_menu_02", 1, 1024, 224, 512, 116, {}},
+    {"spr_menu_night_01", 1, 1024, 224, 512, 116, {}},
+    {"spr_speedmenu", 4, 200, 170, 100, 100, {}},
+    {"spr_mutato_01", 1, 120, 120, 60, 60, {}},
+    {"spr_mutato_02", 1, 180, 180, 90, 90, {}},
+    {"spr_lamp_01", 2, 36, 36, 18, 18, {}},
+    {"spr_lamp_02", 2, 36, 36, 18, 18, {}},
+    {"spr_lamp_03", 2, 36, 36, 18, 18, {}},
+    {"spr_smallfuelicon_01", 5, 30, 30, 15, 15, {}},
+    {"spr_nonextstop", 2, 196, 26, 98, 13, {}},
+    {"spr_no_way_01", 2, 196, 26, 98, 13, {}},
+    {"spr_no_way_02", 2, 196, 26, 98, 13, {}},
+    {"spr_service_tag_01", 2, 196, 26, 98, 13, {}},
+    {"spr_noemptystand", 2, 196, 26, 98, 13, {}},
+    {"spr_nofuel_01", 2, 196, 26, 98, 13, {}},
+    {"spr_fueling_01", 2, 196, 26, 98, 13, {}},
+    {"spr_greensignal", 2, 196, 26, 98, 13, {}},
+    {"spr_close", 2, 84, 84, 42, 42, {}},
 }};
 
 inline constexpr SpriteTable sprites() { return {kSprites.data(), kSprites.size()}; }

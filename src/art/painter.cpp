@@ -39,6 +39,9 @@ void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
         return paintTrafficLight(cr, sprite - spr_traffic_lights_01 + 1, frame);
     if (sprite >= spr_bus_01 && sprite <= spr_bus_08_n)
         return paintBus(cr, (sprite - spr_bus_01) % 8 + 1, frame, sprite >= spr_bus_01_n);
+    if (sprite >= spr_lamp_01 && sprite <= spr_lamp_03) return paintWarningLamp(cr, sprite - spr_lamp_01 + 1, frame);
+    if (sprite >= spr_nonextstop && sprite <= spr_greensignal)
+        return paintStatusLabel(cr, static_cast<BusStatus>(sprite - spr_nonextstop), frame);
     switch (sprite) {
         case spr_table_empty: return paintLabel(cr, frame);
         case spr_coin: return paintCoin(cr, frame, frames);
@@ -46,6 +49,14 @@ void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
         case spr_explosion: return paintExplosion(cr, frame, frames);
         case spr_cell: return paintCellMarker(cr);
         case spr_destinations: return paintRouteMarker(cr, frame);
+        case spr_menu: return paintBusPanel(cr, false);
+        case spr_menu_02: return paintBusPanel(cr, true);
+        case spr_menu_night_01: return paintBusPanelNightShade(cr);
+        case spr_speedmenu: return paintSpeedFace(cr, frame);
+        case spr_mutato_01: return paintNeedle(cr, false);
+        case spr_mutato_02: return paintNeedle(cr, true);
+        case spr_smallfuelicon_01: return paintFuelBadge(cr, frame);
+        case spr_close: return paintCloseControl(cr, frame);
         case spr_repedes: return paintCrack(cr);
         case spr_sidebutton_01: return paintSideButton(cr, frame);
         case spr_overlayblack: return paintButtonShade(cr);

@@ -48,6 +48,22 @@ void paintTrafficLight(cairo_t* cr, int variant, int frame);
 // Buses; model 1..8, frame 0..3 by heading class (toward +x, -y, -x, +y)
 void paintBus(cairo_t* cr, int model, int frame, bool night);
 
+// The bus panel: the console (with the route editor's control lit or not) and its night shade, speedometer
+// faces 0..3, the speed needle or the small one, lamps 1..3 in frames off and lit, fuel badges by fuel kind,
+// status labels in their two blink phases, the close control by day (0) and night (1)
+void paintBusPanel(cairo_t* cr, bool routeEditorOpen);
+void paintBusPanelNightShade(cairo_t* cr);
+void paintSpeedFace(cairo_t* cr, int frame);
+void paintNeedle(cairo_t* cr, bool speed);
+void paintWarningLamp(cairo_t* cr, int lamp, int frame);
+void paintFuelBadge(cairo_t* cr, int frame);
+enum class BusStatus {
+    NoWayToNextStop, NoWayToFuel, NoWayToGarage, GoingToGarage, NoFreeStand, NoFuelInStock, TankRefilled,
+    WaitingForGreen
+};
+void paintStatusLabel(cairo_t* cr, BusStatus status, int frame);
+void paintCloseControl(cairo_t* cr, int frame);
+
 // Screen controls
 void paintSideButton(cairo_t* cr, int frame);
 void paintButtonShade(cairo_t* cr);
