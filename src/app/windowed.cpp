@@ -115,6 +115,8 @@ int runWindowed(const Options& options) {
         renderer.draw(game.draws, game.view);
         written = saveRendererPng(window->renderer(), *options.shotAtQuit) && written;
     }
+    // The game has ended: the window goes now, whatever closing the sound device and freeing the art take.
+    window->hide();
     return written ? 0 : 1;
 }
 

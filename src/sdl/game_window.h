@@ -27,6 +27,7 @@ public:
     // In the units of mouse positions, which on HiDPI screens are not the renderer's pixels.
     Size size() const;
     Size displaySize() const;
+    void hide() const { SDL_HideWindow(window_.get()); }
 
 private:
     GameWindow(WindowPtr window, RendererPtr renderer)
