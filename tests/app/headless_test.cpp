@@ -95,7 +95,8 @@ TEST(Headless, NewGameDumpShowsEveryNewGameValue) {
     EXPECT_EQ(classes.count("RoomSwitch"), 0u) << "the first scene passes on at once";
 }
 
-TEST(Headless, WindowSizeShapesTheStartingView) {
+// The game stands in the window's 4:3 area whatever the window's shape, so the view starts at the screen's size.
+TEST(Headless, AWindowOfAnyShapeStartsTheFourByThreeView) {
     test::TempDir dir;
     const auto script = dir.path() / "s.txt";
     const auto dump = dir.path() / "state.json";
@@ -105,7 +106,7 @@ TEST(Headless, WindowSizeShapesTheStartingView) {
               0);
     const Json s = readJson(dump);
     EXPECT_DOUBLE_EQ(s["view"]["h"].get<double>(), 768);
-    EXPECT_DOUBLE_EQ(s["view"]["w"].get<double>(), 768 * 1.6);
+    EXPECT_DOUBLE_EQ(s["view"]["w"].get<double>(), 1024);
     EXPECT_NE(runProgram("--headless --window 12x9 --script " + script.string() + " 2>/dev/null"), 0);
 }
 
