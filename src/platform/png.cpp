@@ -3,7 +3,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cstdio>
 #include <system_error>
@@ -20,7 +19,7 @@ constexpr int kCompressionLevel = 1;
 constexpr int kRawDeflate = -15;  // a 32 KiB window and no header: the bands are joined into one stream
 constexpr int kMemoryLevel = 8;
 constexpr int kFewestRowsPerBand = 64;
-constexpr unsigned kMostBands = 8;
+constexpr unsigned kMostBands = 4;
 
 // A run of rows packed on its own thread, as parallel gzip does: every band but the last ends on a byte
 // boundary without closing the stream, so the bands put end to end make one deflate stream.
@@ -33,16 +32,28 @@ struct Band {
     bool ok = false;
 };
 
+// One row's pixels in PNG order; the channel layout is fixed at compile time so the loop stays tight.
+template <int Channels, bool Bgra>
+void copyRow(const std::uint8_t* row, int width, Bytef* out) {
+    for (int x = 0; x < width; ++x, row += 4, out += Channels) {
+        out[0] = row[Bgra ? 2 : 0];
+        out[1] = row[1];
+        out[2] = row[Bgra ? 0 : 2];
+        if constexpr (Channels == 4) out[3] = row[3];
+    }
+}
+
 void filterRows(const PixelRows& image, Band& band) {
     const int channels = image.opaque ? 3 : 4;
-    const std::array<int, 4> source = image.order == PixelOrder::Bgra ? std::array{2, 1, 0, 3} : std::array{0, 1, 2, 3};
-    band.filtered.resize(static_cast<std::size_t>(band.rows) * (1 + static_cast<std::size_t>(image.width) * channels));
-    Bytef* out = band.filtered.data();
-    for (int y = band.firstRow; y < band.firstRow + band.rows; ++y) {
-        const std::uint8_t* row = image.pixels + y * image.stride;
-        *out++ = 0;
-        for (int x = 0; x < image.width; ++x, row += 4)
-            for (int c = 0; c < channels; ++c) *out++ = row[source[c]];
+    const bool bgra = image.order == PixelOrder::Bgra;
+    const auto copy = image.opaque ? (bgra ? copyRow<3, true> : copyRow<3, false>)
+                                   : (bgra ? copyRow<4, true> : copyRow<4, false>);
+    const std::size_t rowBytes = 1 + static_cast<std::size_t>(image.width) * channels;
+    band.filtered.resize(static_cast<std::size_t>(band.rows) * rowBytes);
+    for (int k = 0; k < band.rows; ++k) {
+        Bytef* out = band.filtered.data() + k * rowBytes;
+        out[0] = 0;  // filter type: none
+        copy(image.pixels + (band.firstRow + k) * image.stride, image.width, out + 1);
     }
 }
 

@@ -38,8 +38,9 @@ bool isStreamAlias(const fs::path& file) {
 }  // namespace
 
 fs::path temporaryFileFor(const fs::path& file) {
+    // The process id keeps two programs writing one file at once from taking each other's temporary file.
     fs::path tmp = file;
-    tmp += ".tmp";
+    tmp += "." + std::to_string(::getpid()) + ".tmp";
     return tmp;
 }
 

@@ -6,11 +6,11 @@
 
 namespace qv {
 
-// A file written in parts and put in place whole when finished. A regular file (or a new one) is written to
-// "<file>.tmp" beside it, flushed to disk and renamed over it, so readers see the old file or the new one, never
-// a part; a device or a pipe (/dev/full, /dev/stdout, a named pipe) is written directly. The first failure is
-// reported as one line on stderr naming the path and the reason, and every later call does nothing; nothing
-// throws. A writer dropped unfinished removes its temporary file and keeps the old one.
+// A file written in parts and put in place whole when finished. A regular file (or a new one) is written to a
+// temporary file beside it (temporaryFileFor), flushed to disk and renamed over it, so readers see the old file
+// or the new one, never a part; a device or a pipe (/dev/full, /dev/stdout, a named pipe) is written directly.
+// The first failure is reported as one line on stderr naming the path and the reason, and every later call does
+// nothing; nothing throws. A writer dropped unfinished removes its temporary file and keeps the old one.
 class SafeFileWriter {
 public:
     explicit SafeFileWriter(const std::filesystem::path& file);
@@ -36,7 +36,7 @@ private:
 // One whole file at once, as SafeFileWriter writes it.
 bool writeFileSafely(const std::filesystem::path& file, std::string_view bytes);
 
-// The temporary file a regular file is written to before it is renamed over it.
+// The temporary file this process writes a regular file to before it is renamed over it: "<file>.<pid>.tmp".
 std::filesystem::path temporaryFileFor(const std::filesystem::path& file);
 
 }  // namespace qv

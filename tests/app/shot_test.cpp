@@ -38,8 +38,8 @@ TEST(Shot, ADiskThatFillsUpLeavesNoPartOfThePicture) {
     if (run.exitCode == test::kLimitsRefused) GTEST_SKIP() << "cannot cap file sizes here";
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.errors.find("cannot write " + shot.string() + ": File too large"), std::string::npos) << run.errors;
-    EXPECT_FALSE(fs::exists(shot));
-    EXPECT_FALSE(fs::exists(temporaryFileFor(shot)));
+    for (const fs::directory_entry& e : fs::directory_iterator(dir.path()))
+        EXPECT_NE(e.path().filename().string().rfind("frame.png", 0), 0u) << "left behind: " << e.path();
 }
 
 TEST(Shot, AShotThatFailsKeepsTheOldPicture) {

@@ -27,7 +27,7 @@ TEST(Ini, WrittenValuesReadBack) {
     for (int k = 0; k < 48 * 49; ++k) grid += "-4;1010 ";
     out.writeText("Save", "0", grid);
     ASSERT_TRUE(out.save(dir.path() / "Save.ini"));
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Save.ini.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(temporaryFileFor(dir.path() / "Save.ini")));
 
     const auto in = IniFile::load(dir.path() / "Save.ini");
     ASSERT_TRUE(in);
@@ -107,7 +107,8 @@ TEST(Ini, ASaveThatRunsOutOfRoomLeavesNoPartOfItself) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reported no failure";
     EXPECT_EQ(savedMoney(file), 1);
-    EXPECT_FALSE(std::filesystem::exists(temporaryFileFor(file)));
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(e.path().filename(), "Save.ini") << "left behind: " << e.path();
 
     testing::internal::CaptureStderr();
     EXPECT_FALSE(big.save("/dev/full"));
