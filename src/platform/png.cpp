@@ -122,9 +122,9 @@ bool fail(const PixelRows& image, const char* reason) {
 }  // namespace
 
 std::optional<std::string> encodePng(const PixelRows& image) {
-    // Each band's rows must fit zlib's 32-bit counts.
+    // The rows must fit zlib's 32-bit counts even as one band.
     const std::size_t rowBytes = 1 + static_cast<std::size_t>(std::max(image.width, 0)) * 4;
-    if (image.width < 1 || image.height < 1 || !image.pixels || rowBytes * image.height / kMostBands > UINT_MAX / 2) {
+    if (image.width < 1 || image.height < 1 || !image.pixels || rowBytes * image.height > UINT_MAX / 2) {
         fail(image, "no pixels, or too many");
         return std::nullopt;
     }
