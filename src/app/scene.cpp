@@ -1,5 +1,6 @@
 #include "app/scene.h"
 
+#include "buses/bus_selector.h"
 #include "persistence/save_load.h"
 #include "roads/camera.h"
 #include "roads/crack_spawner.h"
@@ -25,6 +26,7 @@ static void buildArena(Game& game) {
     game.room.create<Camera>(game, 0, 0);
     game.room.create<CrackSpawner>(game, 0, 0);
     game.room.create<PassengerGenerator>(game, 0, 0);
+    game.room.create<BusSelector>(game, 0, 0);
     game.room.create<MainMenu>(game, 0, 0);
 }
 

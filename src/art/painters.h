@@ -17,6 +17,8 @@ void paintCrack(cairo_t* cr);
 void paintCellMarker(cairo_t* cr);
 // Route markers; frame k is stop k + 1
 void paintRouteMarker(cairo_t* cr, int frame);
+// The route editor's full-route notice, whose two frames blink
+void paintFullRouteNotice(cairo_t* cr, int frame);
 
 // Buildings; kind 0..14 is the first series of houses, 15..19 the second
 void paintHouse(cairo_t* cr, int kind, bool night);
@@ -29,11 +31,6 @@ enum class StationImage {
     L5A, L5B, L6A, L6B
 };
 void paintStation(cairo_t* cr, StationImage image, bool night);
-// A station's sign, frames 0..29 by day and 30..59 by night, each showing its row's number; the blocked-cell
-// mark of the station tool; the station limit notice, whose two frames blink
-void paintStationSign(cairo_t* cr, int frame);
-void paintCannotMark(cairo_t* cr, int frame, int frames);
-void paintStationLimit(cairo_t* cr, int frame);
 
 // The garage and the fuel station on their reserved blocks: ground and buildings, in the order of the catalog
 enum class DecorationImage { GarageGround, GarageBuilding, FuelGround, FuelBuilding };

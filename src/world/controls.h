@@ -5,6 +5,9 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <variant>
+#include <vector>
 
 #include "platform/draw.h"
 #include "platform/geometry.h"
@@ -32,6 +35,46 @@ inline bool releasedIn(const Input& in, const Circle& area, Button b = Button::L
 inline bool releasedIn(const Input& in, const ScreenRect& area, Button b = Button::Left) {
     return in.released(0, b) && area.contains(in.gui(0));
 }
+
+// A control's hit area: a circle or a rectangle of the screen layer.
+using HitArea = std::variant<Circle, ScreenRect>;
+inline bool contains(const HitArea& area, Point p) {
+    return std::visit([p](const auto& shape) { return shape.contains(p); }, area);
+}
+
+class Game;
+
+// Panels may overlap, yet one gesture (the first pointer's left press and its release) acts on the controls of
+// one panel only: the panel opened last among those that showed a control under the press.
+// A gesture whose press went unseen (a release alone) is decided the same way at its release.
+class PanelGestures {
+public:
+    // The stamp of a panel that opens now; a later opening stamps larger.
+    long open() { return ++openings_; }
+    // Every open panel calls this in each of its screen-layer draws with the areas of its controls (a table that
+    // outlives the game); a press is decided on what the frame before it showed, the frame the player saw.
+    void show(const Game& game, const Instance& panel, long stamp, std::span<const HitArea> controls);
+    // Whether this step's press or release belongs to the panel.
+    bool owns(const Game& game, const Instance& panel);
+
+private:
+    struct Shown {
+        int panel;
+        long stamp;
+        long step;
+        std::span<const HitArea> controls;
+    };
+    void follow(const Game& game);
+    int panelAt(Point p, long frame) const;
+
+    static constexpr int kNoPanel = 0;
+    std::vector<Shown> shown_;
+    long openings_ = 0;
+    long seenStep_ = -1;
+    int owner_ = kNoPanel;
+    bool ownerKnown_ = false;
+    bool gestureEnded_ = false;
+};
 
 // One step of a panel's slide: moves a screen value by `speed` toward its target and stops on it, never past.
 double slideToward(double value, double target, double speed);

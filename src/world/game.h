@@ -15,6 +15,7 @@
 #include "platform/tiles.h"
 #include "platform/view.h"
 #include "world/cell_codes.h"
+#include "world/controls.h"
 #include "world/globals.h"
 #include "world/grid.h"
 
@@ -81,6 +82,7 @@ public:
     TileLayers tiles;
     Rng rng;
     Audio& audio;
+    PanelGestures gestures;  // which open panel the pointer's current gesture belongs to
 
 private:
     void enterScene(Scene s);

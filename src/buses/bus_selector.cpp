@@ -1,0 +1,124 @@
+#include "buses/bus_selector.h"
+
+#include <cmath>
+
+#include "buses/bus.h"
+#include "buses/route_marker.h"
+#include "platform/fields.h"
+#include "world/coords.h"
+#include "world/game.h"
+
+namespace qv {
+
+namespace {
+constexpr int kDeselectTimer = 0;
+constexpr double kDeselectDelay = 10;  // the panel is gone before another bus can be picked
+constexpr double kGarageTimers = 30;   // route tick and path request of a bus sent to the garage
+constexpr double kGarageReached = 100;
+
+// The point a click on cell (i, j) measures buses from, a little toward the cell's top corner.
+Point pickPoint(Cell c) { return {75.0 * c.i + 25, 75.0 * c.j + 15}; }
+
+bool selectionAllowed(Game& game) {
+    const Globals& g = game.g;
+    return game.room.first<Bus>() && noMapToolOn(g) && g.editable == 0 && g.clicked == 0 && g.stationclicked == 0;
+}
+
+// The bus drives to the garage point from where it is; `park` makes it stay there.
+void sendToGarage(Bus& bus, bool park) {
+    bus.servicesent = 1;
+    bus.startx = bus.x;
+    bus.starty = bus.y;
+    bus.setGoal(kGaragePoint);
+    bus.setTimer(Bus::RouteTick, kGarageTimers);
+    bus.setTimer(Bus::PathRequest, kGarageTimers);
+    bus.reached2 = kGarageReached;
+    bus.path = 0;
+    if (park) bus.parking = 1;
+}
+
+// The route becomes the garage point alone, and the bus goes there to park.
+void returnToGarage(Game& game, Bus& bus) {
+    game.g.xxx = 0;
+    game.g.yyy = 0;
+    bus.localstops = 1;
+    bus.setStop(1, kGaragePoint);
+    for (int k = 2; k <= kRouteStops; ++k) bus.setStop(k, {});
+    sendToGarage(bus, true);
+    game.g.stopcount = 1;
+}
+
+bool onItsWay(const Bus& bus) { return bus.pathPosition() > 0 && bus.pathPosition() < 1; }
+}  // namespace
+
+Bus* busWithId(Game& game, int id) {
+    Bus* found = nullptr;
+    game.room.each<Bus>([&](Bus& b) {
+        if (b.id() == id) found = &b;
+    });
+    return found;
+}
+
+Bus* BusSelector::bus(Game& game) const { return inst_ == 0 ? nullptr : busWithId(game, inst_); }
+
+void BusSelector::onTimer(Game& game, int timer) {
+    if (timer == kDeselectTimer) game.g.selected = 0;
+}
+
+void BusSelector::onPointer(Game& game) {
+    selectionRules_ = game.input.released(0, Button::Left) && selectionAllowed(game);
+    if (selectionRules_) select(game);
+}
+
+// While a bus is selected its choice stands; a click within reach of an unselected one selects it.
+void BusSelector::select(Game& game) {
+    const Point p = pickPoint(cellOfWorld(game.input.world(0, game.view)));
+    if (game.g.selected == 0) inst_ = game.room.nearest<Bus>(p)->id();
+    Bus* b = bus(game);
+    if (!b || std::hypot(b->x - p.x, b->y - p.y) > kSelectionReach || b->selected != 0) return;
+    game.g.stopcount = b->localstops;
+    game.g.selected = 1;
+    b->selected = 1;
+    b->tint = kSelectedTint;
+    panelStamp_ = game.gestures.open();
+}
+
+bool BusSelector::panelOpen(Game& game) const {
+    const Bus* b = bus(game);
+    return b && b->selected == 1 && b->parking != 2;
+}
+
+void BusSelector::drawScreen(Game& game, DrawList&) {
+    Bus* b = bus(game);
+    const Input& in = game.input;
+    if (b && in.released(0, Button::Left) && game.gestures.owns(game, *this)) {
+        // The close control keeps the selection rules, so it waits until the route editor is closed.
+        if (selectionRules_ && b->selected == 1 && releasedIn(in, kCloseControl)) close(game, *b);
+        if (game.g.selected == 1) {
+            if (releasedIn(in, kRouteEditorControl)) toggleRouteEditor(game, *b);
+            if (releasedIn(in, kReturnControl)) returnToGarage(game, *b);
+            if (onItsWay(*b) && releasedIn(in, kServiceParkControl)) sendToGarage(*b, true);
+            if (onItsWay(*b) && releasedIn(in, kServiceContinueControl)) sendToGarage(*b, false);
+        }
+    }
+    if (panelOpen(game)) game.gestures.show(game, *this, panelStamp_, kBusPanelControls);
+}
+
+void BusSelector::close(Game& game, Bus& b) {
+    b.selected = 0;
+    b.tint = kWhite;
+    game.g.stopcount = 0;
+    setTimer(kDeselectTimer, kDeselectDelay);
+}
+
+void BusSelector::toggleRouteEditor(Game& game, Bus& b) {
+    if (routeEditorOpen(game)) {
+        closeRouteEditor(game);
+    } else {
+        openRouteEditor(game, b);
+    }
+}
+
+void BusSelector::fields(FieldVisitor& v) { v.shown("inst", inst_); }
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+// The BusSelector: turns a left click on the map into the selection of the nearest bus, and handles the five
+// controls of the selected bus's panel (close, route editor, return, service-and-park, service-and-continue).
+#pragma once
+
+#include <array>
+
+#include "platform/room.h"
+#include "world/controls.h"
+
+namespace qv {
+
+class Bus;
+
+// The bus panel's controls, in screen units.
+inline constexpr double kBusControlRadius = 40;
+inline constexpr Circle kCloseControl{{950, 670}, kBusControlRadius};
+inline constexpr Circle kRouteEditorControl{{132, 730}, kBusControlRadius};
+inline constexpr Circle kReturnControl{{213, 723}, kBusControlRadius};
+inline constexpr Circle kServiceParkControl{{810, 723}, kBusControlRadius};
+inline constexpr Circle kServiceContinueControl{{891, 730}, kBusControlRadius};
+inline constexpr std::array<HitArea, 5> kBusPanelControls{
+    kCloseControl, kRouteEditorControl, kReturnControl, kServiceParkControl, kServiceContinueControl};
+
+// A bus within this grid-space distance of the clicked cell's pick point is selected.
+inline constexpr double kSelectionReach = 50;
+
+class BusSelector : public Instance {
+public:
+    const char* className() const override { return "BusSelector"; }
+    void onTimer(Game& game, int timer) override;
+    // Selection, on the release, before any per-step update.
+    void onPointer(Game& game) override;
+    // The panel's controls, after the world has seen the same release.
+    void drawScreen(Game& game, DrawList& out) override;
+    void fields(FieldVisitor& v) override;
+
+    // The bus the controls act on: the one found at the last selection, if it still exists.
+    Bus* bus(Game& game) const;
+
+private:
+    void select(Game& game);
+    bool panelOpen(Game& game) const;
+    void close(Game& game, Bus& bus);
+    void toggleRouteEditor(Game& game, Bus& bus);
+
+    int inst_ = 0;            // instance id of the bus found at the last selection; 0 before the first
+    long panelStamp_ = 0;     // when its panel opened, for the panels' gesture rule
+    bool selectionRules_ = false;  // this step's release met the selection rules
+};
+
+// The bus with that instance id, if it still exists.
+Bus* busWithId(Game& game, int id);
+
+}  // namespace qv
