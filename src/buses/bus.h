@@ -47,6 +47,7 @@ public:
     void onStep(Game& game) override;
     void onPathStep(Game& game) override;
     void drawWorld(Game& game, DrawList& out) override;
+    void drawScreen(Game& game, DrawList& out) override;  // its needles and, while selected, its panel
     void fields(FieldVisitor& v) override;
 
     // The bus's model; a type outside 1..8 (only a damaged save holds one) drives as model 1.

@@ -3,6 +3,7 @@
 
 #include "art/catalog.h"
 #include "buses/bus.h"
+#include "buses/bus_panel.h"
 #include "world/coords.h"
 #include "world/effects.h"
 #include "world/game.h"
@@ -33,6 +34,8 @@ void drawRouteMarkers(const Bus& bus, DrawList& out) {
                   {.sprite = art::spr_destinations, .frame = k - 1, .x = at.x, .y = at.y, .depth = kMarkerDepth});
     }
 }
+
+void Bus::drawScreen(Game& game, DrawList& out) { drawBusPanel(game, *this, out); }
 
 void Bus::drawWorld(Game& game, DrawList& out) {
     if (selected == 1 && parking != 2) drawRouteMarkers(*this, out);

@@ -4,6 +4,7 @@
 
 #include "art/catalog.h"
 #include "buses/bus.h"
+#include "buses/bus_panel.h"
 #include "roads/crack.h"
 #include "roads/traffic_light.h"
 #include "world/game.h"
@@ -60,6 +61,7 @@ void Bus::onStep(Game& game) {
     controlSpeedWhenBlocked(game);
     adoptRoutePick(game);
     endLap();
+    followWithView(game, *this);
 }
 
 void Bus::refreshLook(Game& game) {

@@ -1,0 +1,233 @@
+#include "buses/bus_panel.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "art/catalog.h"
+#include "buses/bus.h"
+#include "buses/route_marker.h"
+#include "roads/traffic_light.h"
+#include "world/controls.h"
+#include "world/coords.h"
+#include "world/game.h"
+#include "world/money_text.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Point kPanelAt{512, 660};
+constexpr Point kSpeedNeedleAt{512, 665};
+constexpr Point kFuelNeedleAt{673, 655};
+constexpr Point kPassengerNeedleAt{347, 655};
+constexpr double kLampY = 751;
+constexpr Point kFuelIconAt{711, 699};
+constexpr Point kFaresAt{355, 741};
+constexpr Point kModelNameAt{510, 744};
+constexpr Point kHalfMarkAt{347, 630};
+constexpr Point kFullMarkAt{384, 640};
+constexpr Point kPassengersAt{360, 690};
+constexpr Point kFuelFigureAt{658, 690};
+constexpr Point kStatusAt{512, 753};
+constexpr Point kCloseAt{950, 670};
+// The view centres on the point the bus's image is drawn at.
+constexpr Point kBusImageOffset{3755, -45};
+constexpr int kFaresFont = 2;
+constexpr int kSmallPrintFont = 6;
+constexpr double kSmallPrintScale = 0.5;  // the model's name and the dial marks are font6 at half its size
+constexpr int kFigureFont = 3;
+
+constexpr double kCriticalCondition = 20;  // the first lamp blinks below it
+constexpr double kServiceCondition = 50;   // the second below this
+constexpr double kFuelTick = 25;           // the fuel needle moves in steps of this much fuel
+constexpr double kNeedleLimit = 70;        // the small needles' sweep either side of straight up
+constexpr double kSpeedSurgeRest = 50;     // a bus in a speed surge swings its needle back toward this
+constexpr double kRefillLevel = 100;       // below it a bus at the fuel point waits for a refill
+
+// The panel's dial marks are small whole numbers written as text in the model table.
+constexpr double markValue(const char* mark) {
+    double v = 0;
+    for (; *mark >= '0' && *mark <= '9'; ++mark) v = v * 10 + (*mark - '0');
+    return v;
+}
+
+void moveSpeedNeedle(Bus& bus) {
+    const double top = bus.model().topSpeed, speed = bus.pathSpeed(), position = bus.pathPosition();
+    const bool standing = position == 0 || position == 1;
+    double& a = bus.angle1;
+    if (speed == top && standing && a < kSpeedNeedleRest) a += 5;
+    if (speed == 0 && a < kSpeedNeedleRest) a += 3;
+    if (speed != top && speed != 0) {
+        if (a < kSpeedSurgeRest) a += 3;
+        if (a > 0) a -= 1;
+    }
+    if (speed == top && !standing) {
+        if (a > 0) a -= 1;
+        if (a == 0) a += 5;  // at top speed the needle trembles just off its stop
+    }
+}
+
+void moveFuelNeedle(Bus& bus) {
+    const double fuel = bus.gaslevel;
+    double& a = bus.angle2;
+    if (fuel <= 0) a = -kNeedleLimit;
+    else if (fuel >= kFuelTick && fuel < kFullTank) a = -kNeedleLimit + 7 * std::floor(fuel / kFuelTick);
+    else if (fuel == kFullTank && a <= kNeedleLimit) a += 0.5;  // after a refill it sweeps up to full
+}
+
+void movePassengerNeedle(Bus& bus) {
+    const BusModel& m = bus.model();
+    double& a = bus.angle3;
+    if (bus.passengers == 0) a = kNeedleLimit;
+    if (bus.passengers >= markValue(m.halfMark)) a = 0;
+    if (bus.passengers >= markValue(m.fullMark)) a = -kNeedleLimit;
+}
+
+// One grid-space step along the bus's heading class 1..4 (+x, -y, -x, +y).
+Point headingStep(const Bus& bus) {
+    static constexpr std::array<Point, 5> kSteps{{{0, 0}, {1, 0}, {0, -1}, {-1, 0}, {0, 1}}};
+    const int k = static_cast<int>(bus.moving);
+    return k >= 1 && k <= 4 ? kSteps[static_cast<std::size_t>(k)] : Point{};
+}
+
+double ownFuelStock(const Game& game, const Bus& bus) { return game.g.*fuelKind(bus.model().fuel).stock; }
+bool headsFor(const Bus& bus, Point p) { return bus.goal().x == p.x && bus.goal().y == p.y; }
+
+bool noWayToNextStop(Game&, const Bus& b) {
+    return b.noway == 1 && b.goal().x != 0 && b.goal().y != 0 && b.reached != 0;
+}
+bool noWayToFuel(Game&, const Bus& b) {
+    return b.pathPosition() == 0 && headsFor(b, kFuelPoint) && b.gaslevel < 1 && b.path != 0;
+}
+bool noWayToGarage(Game&, const Bus& b) { return headsFor(b, kGaragePoint) && b.path != 0; }
+bool goingToGarage(Game&, const Bus& b) { return headsFor(b, kGaragePoint) && b.path == 0; }
+bool noFreeStand(Game& game, const Bus& b) {
+    const Globals& g = game.g;
+    const bool allTaken = g.empty1 != 0 && g.empty2 != 0 && g.empty3 != 0 && g.empty4 != 0 && g.empty5 != 0 &&
+                          g.empty6 != 0;
+    return goingToGarage(game, b) && allTaken;
+}
+bool noFuelInStock(Game& game, const Bus& b) {
+    return b.pathPosition() == 1 && headsFor(b, kFuelPoint) && b.gaslevel < kRefillLevel &&
+           ownFuelStock(game, b) <= 0;
+}
+bool justRefuelled(Game& game, const Bus& b) {
+    return b.pathPosition() == 0 && b.reached == 0 && b.gaslevel == kFullTank && ownFuelStock(game, b) > 0;
+}
+bool waitingAtLight(Game& game, const Bus& b) {
+    const Point step = headingStep(b);
+    const double ahead = b.model().blockLookAhead;
+    return game.room.overlapping<TrafficLight>(b, step.x * ahead, step.y * ahead) != nullptr;
+}
+
+struct StatusMessage {
+    art::Spr image;
+    bool (*shows)(Game&, const Bus&);
+};
+// Later messages are drawn over earlier ones.
+constexpr std::array<StatusMessage, 8> kStatusMessages{{
+    {art::spr_nonextstop, noWayToNextStop},
+    {art::spr_no_way_01, noWayToFuel},
+    {art::spr_no_way_02, noWayToGarage},
+    {art::spr_service_tag_01, goingToGarage},
+    {art::spr_noemptystand, noFreeStand},
+    {art::spr_nofuel_01, noFuelInStock},
+    {art::spr_fueling_01, justRefuelled},
+    {art::spr_greensignal, waitingAtLight},
+}};
+
+void image(DrawList& out, art::Spr sprite, int frame, Point at, double angle = 0) {
+    out.image(Layer::Screen, {.sprite = sprite, .frame = frame, .x = at.x, .y = at.y, .angle = angle});
+}
+
+void text(DrawList& out, std::string words, Point at, int font, Colour colour, double scale = 1) {
+    out.text(Layer::Screen, {.text = std::move(words),
+                             .x = at.x,
+                             .y = at.y,
+                             .font = font,
+                             .colour = colour,
+                             .halign = HAlign::Centre,
+                             .valign = VAlign::Middle,
+                             .xscale = scale,
+                             .yscale = scale});
+}
+
+// A warning lamp is dark while its condition is met and blinks with the bus's phase otherwise.
+int lampFrame(bool fine, double phase) { return fine ? 0 : static_cast<int>(phase); }
+
+void drawInstruments(Game& game, const Bus& bus, DrawList& out) {
+    const BusModel& m = bus.model();
+    image(out, routeEditorOpen(game) ? art::spr_menu_02 : art::spr_menu, 0, kPanelAt);
+    image(out, art::spr_speedmenu, m.speedFace, kPanelAt);
+    image(out, art::spr_mutato_02, 0, kSpeedNeedleAt, bus.angle1);
+    image(out, art::spr_mutato_01, 0, kFuelNeedleAt, bus.angle2);
+    image(out, art::spr_mutato_01, 0, kPassengerNeedleAt, bus.angle3);
+    const double phase = bus.villog == 1 ? 1 : 0;
+    image(out, art::spr_lamp_01, lampFrame(bus.service1 >= kCriticalCondition, phase), {630, kLampY});
+    image(out, art::spr_lamp_02, lampFrame(bus.service1 >= kServiceCondition, phase), {670, kLampY});
+    image(out, art::spr_lamp_03, lampFrame(bus.gaslevel > 0, phase), {710, kLampY});
+    image(out, art::spr_smallfuelicon_01, static_cast<int>(m.fuel), kFuelIconAt);
+}
+
+void drawFigures(const Bus& bus, DrawList& out) {
+    const BusModel& m = bus.model();
+    text(out, moneyText(bus.faremoney), kFaresAt, kFaresFont, kPanelText);
+    text(out, bus.modelName, kModelNameAt, kSmallPrintFont, kPanelText, kSmallPrintScale);
+    text(out, m.halfMark, kHalfMarkAt, kSmallPrintFont, kDialMark, kSmallPrintScale);
+    text(out, m.fullMark, kFullMarkAt, kSmallPrintFont, kDialMark, kSmallPrintScale);
+    text(out, panelFigure(bus.passengers), kPassengersAt, kFigureFont, kPanelText);
+    text(out, panelFigure(bus.consump), kFuelFigureAt, kFigureFont, fuelFigureColour(m.fuel, bus.consump));
+}
+
+void drawStatus(Game& game, const Bus& bus, DrawList& out) {
+    const int phase = bus.villog == 1 ? 1 : 0;
+    for (const StatusMessage& s : kStatusMessages)
+        if (s.shows(game, bus)) image(out, s.image, phase, kStatusAt);
+}
+
+}  // namespace
+
+void moveNeedles(Bus& bus) {
+    moveSpeedNeedle(bus);
+    moveFuelNeedle(bus);
+    movePassengerNeedle(bus);
+}
+
+Colour fuelFigureColour(FuelKind kind, double figure) {
+    for (const FuelFigureThresholds& t : kFuelFigureThresholds) {
+        if (t.kind != kind) continue;
+        if (figure >= t.alarm) return kPanelAlarm;
+        if (figure >= t.warning) return kPanelWarning;
+    }
+    return kPanelText;
+}
+
+std::string panelFigure(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, value == std::floor(value) ? "%.0f" : "%.2f", value);
+    return buffer;
+}
+
+void drawBusPanel(Game& game, Bus& bus, DrawList& out) {
+    moveNeedles(bus);
+    const BusModel* m = busModel(bus.type);
+    bus.modelName = m ? m->name : "BUS";
+    if (bus.selected != 1 || bus.parking == 2 || !out.recording()) return;
+    drawInstruments(game, bus, out);
+    drawFigures(bus, out);
+    drawStatus(game, bus, out);
+    dimAtNight(game.g, out, art::spr_menu_night_01, kPanelAt);
+    image(out, art::spr_close, game.g.daytime == 1 ? 1 : 0, kCloseAt);
+}
+
+void followWithView(Game& game, const Bus& bus) {
+    if (bus.selected != 1 || game.g.selected != 1 || routeEditorOpen(game)) return;
+    const Point p = project(bus.position());
+    View& v = game.view;
+    v.x = (p.x + kBusImageOffset.x) - v.w / 2;
+    v.y = (p.y + kBusImageOffset.y) - v.h / 2;
+}
+
+}  // namespace qv
