@@ -123,6 +123,11 @@ enum Spr : SpriteId {
     spr_station_16001,
     spr_station_16001_night,
     spr_table_empty,
+    spr_station_empty,
+    spr_cannot,
+    spr_maximum,
+    spr_st_01a,
+    spr_st_01b,
     spr_coin,
     spr_smoke,
     spr_explosion,
@@ -308,6 +313,15 @@ inline constexpr std::array<SpriteMeta, kSpriteCount> kSprites{{
     {"spr_station_16001", 1, 379, 189, 0, 0, {}},
     {"spr_station_16001_night", 1, 379, 189, 0, 0, {}},
     {"spr_table_empty", 80, 160, 36, 80, 18, {}},
+    // A station's sign: the board with the station's number, frame = row by day, 30 + row by night; the town's
+    // name plate is laid over its middle at the origin. The box is the area of the sign a pointer hits.
+    {"spr_station_empty", 60, 136, 84, 68, 44, {-62, -43, 62, 16}},
+    {"spr_cannot", 4, 100, 60, 50, 30, {}},
+    {"spr_maximum", 2, 416, 64, 208, 32, {}},
+    // The level-1 building as an object draws it, 5 right of and 7.5 above its cell's centre, where the board's
+    // own station tiles lie.
+    {"spr_st_01a", 1, 142, 70, 80, 29.5, {}},
+    {"spr_st_01b", 1, 142, 70, 80, 40.5, {}},
     {"spr_coin", 8, 24, 24, 12, 12, {}},
     {"spr_smoke", 1, 32, 32, 16, 16, {}},
     {"spr_explosion", 16, 96, 96, 48, 48, {}},

@@ -44,6 +44,11 @@ void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
         return paintStatusLabel(cr, static_cast<BusStatus>(sprite - spr_nonextstop), frame);
     switch (sprite) {
         case spr_table_empty: return paintLabel(cr, frame);
+        case spr_station_empty: return paintStationSign(cr, frame);
+        case spr_cannot: return paintCannotMark(cr, frame, frames);
+        case spr_maximum: return paintStationLimit(cr, frame);
+        case spr_st_01a: return paintStation(cr, StationImage::L1A, false);
+        case spr_st_01b: return paintStation(cr, StationImage::L1B, false);
         case spr_coin: return paintCoin(cr, frame, frames);
         case spr_smoke: return paintSmoke(cr);
         case spr_explosion: return paintExplosion(cr, frame, frames);

@@ -31,6 +31,11 @@ enum class StationImage {
     L5A, L5B, L6A, L6B
 };
 void paintStation(cairo_t* cr, StationImage image, bool night);
+// A station's sign, frames 0..29 by day and 30..59 by night, each showing its row's number; the blocked-cell
+// mark of the station tool; the station limit notice, whose two frames blink
+void paintStationSign(cairo_t* cr, int frame);
+void paintCannotMark(cairo_t* cr, int frame, int frames);
+void paintStationLimit(cairo_t* cr, int frame);
 
 // The garage and the fuel station on their reserved blocks: ground and buildings, in the order of the catalog
 enum class DecorationImage { GarageGround, GarageBuilding, FuelGround, FuelBuilding };

@@ -100,6 +100,15 @@ Signal coin() {
     return out;
 }
 
+// A station opens: a pole knocked into the kerb, then three chime notes rising C, E, G.
+Signal new_station() {
+    Signal out = synth::tone({180.0, 90.0, 0.06, {0.001, 0.02, 0.02}});
+    constexpr std::array<double, 3> kNotes{523.25, 659.25, 783.99};
+    for (std::size_t k = 0; k < kNotes.size(); ++k)
+        synth::mix_into(out, chime(kNotes[k], 0.16, 0.07), 0.04 + 0.07 * static_cast<double>(k), 0.8);
+    return out;
+}
+
 Signal signal_for(Sd sound) {
     switch (sound) {
         case sd_click: return click();
@@ -109,6 +118,7 @@ Signal signal_for(Sd sound) {
         case sd_repair: return repair();
         case sd_tl: return traffic_light();
         case sd_coin: return coin();
+        case sd_newstation: return new_station();
         case kSoundCount: break;
     }
     std::cerr << "synthesize: unknown sound id " << static_cast<int>(sound) << "\n";

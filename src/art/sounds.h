@@ -9,10 +9,10 @@
 
 namespace qv::art {
 
-enum Sd : SoundId { sd_click, sd_menu, sd_road, sd_demolish, sd_repair, sd_tl, sd_coin, kSoundCount };
+enum Sd : SoundId { sd_click, sd_menu, sd_road, sd_demolish, sd_repair, sd_tl, sd_coin, sd_newstation, kSoundCount };
 
 inline constexpr std::array<const char*, kSoundCount> kSoundNames{
-    "sd_click", "sd_menu", "sd_road", "sd_demolish", "sd_repair", "sd_tl", "sd_coin"};
+    "sd_click", "sd_menu", "sd_road", "sd_demolish", "sd_repair", "sd_tl", "sd_coin", "sd_newstation"};
 
 inline constexpr int kSampleRate = 44100;
 

@@ -5,6 +5,8 @@
 #include "buses/bus.h"
 #include "roads/crack.h"
 #include "roads/traffic_light.h"
+#include "stations/station.h"
+#include "stations/station_panel.h"
 #include "world/game.h"
 #include "world/town_label.h"
 
@@ -24,6 +26,9 @@ Instance& makeLight(Game& game, double x, double y) {
 
 constexpr std::array kSavedClasses{
     SavedClass{TownLabel::kSaveName, make<TownLabel>},
+    SavedClass{Station::kSaveNameA, make<StationA>},
+    SavedClass{Station::kSaveNameB, make<StationB>},
+    SavedClass{StationPanel::kSaveName, make<StationPanel>},
     SavedClass{kTrafficLightVariants[0].saveName, makeLight<0>},
     SavedClass{kTrafficLightVariants[1].saveName, makeLight<1>},
     SavedClass{kTrafficLightVariants[2].saveName, makeLight<2>},

@@ -52,10 +52,10 @@ public:
     bool keyReleased(int code) const;
 
     double windowWidth() const { return windowW_; }
-    // The part of the window the game is shown in; pointer positions map through it.
-    const GameArea& area() const { return area_; }
     double windowHeight() const { return windowH_; }
     void setWindowSize(double w, double h);
+    // The part of the window the game is shown in; pointer positions map through it.
+    const GameArea& area() const { return area_; }
     double displayWidth() const { return displayW_; }
     double displayHeight() const { return displayH_; }
     void setDisplaySize(double w, double h);

@@ -200,8 +200,9 @@ void FrameRenderer::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL
 void FrameRenderer::drawText(const DrawCommand& c, const Mapping& m) {
     if (c.text.empty()) return;
     if (!fonts_) fonts_.emplace();
-    // Rendered at the output's scale so it stays crisp; the smaller axis keeps it inside its panel.
-    const int pixelSize = fontPixelSize(c.font, std::min(m.scaleX, m.scaleY));
+    // Rendered at the output's scale times its own so it stays crisp; the smaller axis keeps it inside its panel.
+    const int pixelSize =
+        fontPixelSize(c.font, std::min(m.scaleX * std::abs(c.xscale), m.scaleY * std::abs(c.yscale)));
     const RenderedText t = text_.get(renderer_, *fonts_, c.text, pixelSize, c.halign);
     if (!t.texture) return;
     const double dx = c.halign == HAlign::Left ? 0 : c.halign == HAlign::Centre ? -t.w / 2.0 : -t.w;

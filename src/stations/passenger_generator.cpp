@@ -69,7 +69,7 @@ constexpr double kServedAbove = 10;
 constexpr double kDecayAbove = 10;
 constexpr double kDecayStep = 5;
 
-// The waiting count sits this far below the top of the cell's iso pair, 45 pixels above the cell's centre.
+// The count stands this far below its row's iso point (75 P + 3750, 75 Q): 45 pixels above the station's centre.
 constexpr double kCountRaise = 30;
 constexpr double kCountScale = 0.9;
 constexpr int kCountFont = 1;

@@ -22,6 +22,7 @@ constexpr std::array<Bound, kSoundCount> kBounds{{
     {sd_repair, 270},
     {sd_tl, 200},
     {sd_coin, 320},
+    {sd_newstation, 400},
 }};
 
 int peak_of(std::span<const std::int16_t> samples) {

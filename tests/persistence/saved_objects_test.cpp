@@ -90,6 +90,9 @@ TEST_F(SavedObjectsTest, SaveKeysComeInTheSaveFilesOrder) {
     const std::vector<std::string> crackKeys{"obj_repedes_depth", "obj_repedes_sprite_index",
                                              "obj_repedes_image_index", "obj_repedes_image_speed"};
     const std::vector<std::string> labelKeys{"obj_cityname_depth", "obj_cityname_imageindex", "obj_cityname_szoveg"};
+    const std::vector<std::string> stationKeys{"obj_st_01a_depth",    "obj_st_01a_ottabusz", "obj_st_01a_stationszam",
+                                               "obj_st_01a_stationx", "obj_st_01a_stationy", "obj_st_01a_alarm0"};
+    const std::vector<std::string> signKeys{"obj_sorszam_depth", "obj_sorszam", "obj_type"};
     std::vector<std::string> busKeys{"obj_bus_01_depth", "obj_bus_01_sprite_index", "obj_bus_01_image_index",
                                      "obj_bus_01_image_speed", "obj_bus_01_startx", "obj_bus_01_starty"};
     for (const char* slot : {"000", "1", "2", "3", "4", "5", "6", "7", "8"})
@@ -103,7 +106,8 @@ TEST_F(SavedObjectsTest, SaveKeysComeInTheSaveFilesOrder) {
     const std::pair<const char*, const std::vector<std::string>*> expected[] = {
         {"obj_cityname00", &labelKeys},       {"obj_traffic_light_01", &lightKeys}, {"obj_traffic_light_02", &lightKeys},
         {"obj_traffic_light_03", &lightKeys}, {"obj_traffic_light_04", &lightKeys}, {"obj_traffic_light_05", &lightKeys},
-        {"obj_repedes", &crackKeys},          {"obj_bus_01", &busKeys}};
+        {"obj_repedes", &crackKeys},          {"obj_bus_01", &busKeys},
+        {"obj_st_01a", &stationKeys},         {"obj_st_01b", &stationKeys},         {"obj_table_01", &signKeys}};
     ASSERT_EQ(std::size(expected), savedClasses().size()) << "every saved class states its keys here";
     for (const auto& [name, keys] : expected) {
         const SavedClass* saved = savedClassNamed(name);

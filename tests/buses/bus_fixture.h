@@ -1,0 +1,80 @@
+// Shared set-up for the bus tests: road laid with the road tool on an empty board, buses put down with the
+// BusPlacer through script lines, and a record of where each bus arrives.
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <vector>
+
+#include "buses/bus.h"
+#include "roads/map_tools_fixture.h"
+
+namespace qv::test {
+
+class BusTest : public MapToolsTest {
+protected:
+    // A straight road from (20, 25) to (30, 25).
+    static constexpr int kWestEnd = 20, kEastEnd = 30, kRow = 25;
+    void layStraightRoad() {
+        std::vector<Cell> cells;
+        for (int i = kWestEnd; i <= kEastEnd; ++i) cells.push_back({i, kRow});
+        layRoadAlong(cells);
+    }
+    void layRoadAlong(const std::vector<Cell>& cells) {
+        clickButton(kRoadButton);
+        for (Cell c : cells) h.leftClickCell(c);
+        clickButton(kRoadButton);
+    }
+
+    // Puts a bus down with the BusPlacer the way a script does, and takes the placer off again.
+    Bus& placeBus(Cell c) {
+        h.run("create BusPlacer");
+        h.leftClickCell(c);
+        h.run("destroy BusPlacer");
+        Bus* newest = nullptr;
+        h.game().room.each<Bus>([&](Bus& b) { newest = &b; });
+        EXPECT_NE(newest, nullptr) << "a bus on cell " << c.i << ", " << c.j;
+        return *newest;
+    }
+
+    // Until the route editor exists, a route is written into the bus's stop slots directly; the stops are the
+    // grid-space centres of the cells, as a pick of a station cell gives them.
+    static void giveRoute(Bus& bus, std::initializer_list<Cell> stops) {
+        int k = 0;
+        for (Cell c : stops) bus.setStop(++k, gridCentre(c));
+        bus.localstops = k;
+    }
+
+    // Steps and notes every arrival: the cell a bus stands on when its path position becomes 1.
+    struct Arrival {
+        Cell cell;
+        long step;
+        Point at;
+    };
+    std::map<const Bus*, std::vector<Arrival>> arrivals;
+    void stepRecordingArrivals(int steps) {
+        for (int n = 0; n < steps; ++n) {
+            h.step();
+            h.game().room.each<Bus>([&](Bus& b) {
+                const bool there = b.pathPosition() == 1;
+                if (there && !wasThere_[&b])
+                    arrivals[&b].push_back({cellOfGrid(b.position()), h.game().steps(), b.position()});
+                wasThere_[&b] = there;
+            });
+        }
+    }
+    void forgetArrivals() {
+        arrivals.clear();
+        wasThere_.clear();
+    }
+    std::vector<Cell> arrivalCells(const Bus& b) {
+        std::vector<Cell> cells;
+        for (const Arrival& a : arrivals[&b]) cells.push_back(a.cell);
+        return cells;
+    }
+
+private:
+    std::map<const Bus*, bool> wasThere_;
+};
+
+}  // namespace qv::test

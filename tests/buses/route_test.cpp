@@ -1,0 +1,115 @@
+// Buses on their routes: the lap order, exact arrival on the stop point, failed requests and the no-way test.
+#include <gtest/gtest.h>
+
+#include "bus_fixture.h"
+
+namespace qv::test {
+namespace {
+
+class RouteTest : public BusTest {};
+
+struct LapCase {
+    const char* name;
+    std::vector<Cell> stops;
+};
+
+// Each route is driven stop after stop and begins again at stop 1 after its last stop, twice round.
+TEST_F(RouteTest, LapsVisitTheStopsInOrder) {
+    const std::vector<LapCase> cases{
+        {"one stop", {{25, kRow}}},
+        {"three stops", {{21, kRow}, {29, kRow}, {25, kRow}}},
+        {"eight stops", {{21, kRow}, {23, kRow}, {25, kRow}, {27, kRow}, {29, kRow}, {27, kRow}, {24, kRow}, {22, kRow}}},
+    };
+    layStraightRoad();
+    for (const LapCase& lap : cases) {
+        SCOPED_TRACE(lap.name);
+        Bus& bus = placeBus({kWestEnd, kRow});
+        int k = 0;
+        for (Cell c : lap.stops) bus.setStop(++k, gridCentre(c));
+        bus.localstops = k;
+        std::vector<Cell> expected;
+        for (int round = 0; round < 2; ++round) expected.insert(expected.end(), lap.stops.begin(), lap.stops.end());
+        for (int n = 0; n < 40 && arrivals[&bus].size() < expected.size(); ++n) stepRecordingArrivals(500);
+        std::vector<Cell> seen = arrivalCells(bus);
+        seen.resize(std::min(seen.size(), expected.size()));
+        EXPECT_EQ(seen, expected);
+        h.game().room.remove(bus);
+        h.step();
+        forgetArrivals();
+    }
+}
+
+// Paths end on the path point of the stop's cell, half a unit short of its centre, with position exactly 1, so
+// a station finds the bus with plain equality.
+TEST_F(RouteTest, ABusArrivesExactlyOnTheStopPoint) {
+    layStraightRoad();
+    Bus& bus = placeBus({kWestEnd, kRow});
+    giveRoute(bus, {{27, kRow}, {22, kRow}});
+    stepRecordingArrivals(3000);
+    ASSERT_GE(arrivals[&bus].size(), 2u);
+    for (const Arrival& a : arrivals[&bus]) {
+        EXPECT_EQ(a.at.x, 75.0 * a.cell.i + 37);
+        EXPECT_EQ(a.at.y, 75.0 * a.cell.j + 37);
+    }
+    EXPECT_EQ(arrivals[&bus][0].cell, (Cell{27, kRow}));
+    // Standing there until the next route tick, which takes the next stop and puts the path position back to 0.
+    ASSERT_TRUE(h.stepUntil(3000, [&] { return bus.pathPosition() == 1 && bus.reached == 0; }));
+    const Point standing = bus.position();
+    h.step(30);
+    EXPECT_EQ(bus.pathPosition(), 1);
+    EXPECT_EQ(bus.position().x, standing.x);
+    EXPECT_EQ(bus.position().y, standing.y);
+}
+
+// A goal no road leads to: the bus asks again every 90 steps for as long as it lasts, holds no path meanwhile,
+// and the no-way test marks it.
+TEST_F(RouteTest, AFailedRequestRetriesEvery90StepsAndHoldsNothing) {
+    layRoadAlong({{20, kRow}, {21, kRow}});
+    layRoadAlong({{30, kRow}, {31, kRow}});
+    Bus& bus = placeBus({20, kRow});
+    giveRoute(bus, {{31, kRow}});
+    ASSERT_TRUE(h.stepUntil(400, [&] { return bus.path != 0; })) << "the first request fails";
+    // Each failure asks again 90 steps later; a route tick in between, which takes the same stop again, puts
+    // the request off to 90 steps after the tick.
+    std::vector<long> requests;
+    double last = bus.timer(Bus::PathRequest);
+    constexpr int kSteps = 90 * 200;
+    for (int n = 0; n < kSteps; ++n) {
+        h.step();
+        const double now = bus.timer(Bus::PathRequest);
+        if (last == 1 && now == 90) requests.push_back(h.game().steps());
+        last = now;
+        ASSERT_FALSE(bus.follower.following());
+        ASSERT_LE(bus.follower.path().points().size(), 1u) << "a failed request leaves nothing with the bus";
+    }
+    EXPECT_GE(requests.size(), std::size_t{kSteps / 120 - 1});
+    for (std::size_t k = 1; k < requests.size(); ++k) EXPECT_LE(requests[k] - requests[k - 1], 120);
+    EXPECT_NE(bus.path, 0);
+    EXPECT_EQ(bus.noway, 1);
+    EXPECT_EQ(bus.position().x, gridCentre({20, kRow}).x);
+    // Once a road joins the two ends the next request finds the way.
+    std::vector<Cell> gap;
+    for (int i = 22; i <= 29; ++i) gap.push_back({i, kRow});
+    layRoadAlong(gap);
+    ASSERT_TRUE(h.stepUntil(200, [&] { return bus.follower.following(); }));
+    EXPECT_EQ(bus.path, 0);
+    EXPECT_EQ(bus.noway, 0);
+}
+
+// `timedistance` counts route ticks from taking a goal; a new goal starts it at 0 again.
+TEST_F(RouteTest, TripTimeCountsRouteTicksSinceTheGoalWasTaken) {
+    layStraightRoad();
+    Bus& bus = placeBus({kWestEnd, kRow});
+    giveRoute(bus, {{kEastEnd, kRow}});
+    ASSERT_TRUE(h.stepUntil(200, [&] { return bus.goal().x == gridCentre({kEastEnd, kRow}).x; }));
+    EXPECT_EQ(bus.timedistance, 0);
+    h.step(120);
+    EXPECT_EQ(bus.timedistance, 1);
+    ASSERT_TRUE(h.stepUntil(3000, [&] { return bus.pathPosition() == 1; }));
+    // 90 steps of waiting and 750 grid pixels at 0.8 a step make about 8 ticks.
+    EXPECT_GE(bus.timedistance, 7);
+    EXPECT_LE(bus.timedistance, 9);
+}
+
+}  // namespace
+}  // namespace qv::test
