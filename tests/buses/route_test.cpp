@@ -61,33 +61,36 @@ TEST_F(RouteTest, ABusArrivesExactlyOnTheStopPoint) {
     EXPECT_EQ(bus.position().y, standing.y);
 }
 
-// A goal no road leads to: the bus asks again every 90 steps for as long as it lasts, holds no path meanwhile,
-// and the no-way test marks it.
+// A goal no road leads to: after its first stop the bus asks for the way to its second every 90 steps for as
+// long as it lasts, keeps no path of a failure, and the no-way test marks it. Then a road is laid and it drives on.
 TEST_F(RouteTest, AFailedRequestRetriesEvery90StepsAndHoldsNothing) {
     layRoadAlong({{20, kRow}, {21, kRow}});
     layRoadAlong({{30, kRow}, {31, kRow}});
     Bus& bus = placeBus({20, kRow});
-    giveRoute(bus, {{31, kRow}});
-    ASSERT_TRUE(h.stepUntil(400, [&] { return bus.path != 0; })) << "the first request fails";
-    // Each failure asks again 90 steps later; a route tick in between, which takes the same stop again, puts
-    // the request off to 90 steps after the tick.
+    giveRoute(bus, {{21, kRow}, {31, kRow}});
+    ASSERT_TRUE(h.stepUntil(2000, [&] { return bus.reached == 1 && bus.path != 0; })) << "the second leg fails";
+    // The follower keeps the way of the first leg it finished; the failures add nothing to it.
+    const std::size_t heldPoints = bus.follower.path().points().size();
+    const Point heldEnd = bus.follower.path().back();
     std::vector<long> requests;
     double last = bus.timer(Bus::PathRequest);
-    constexpr int kSteps = 90 * 200;
+    constexpr int kSteps = 90 * 400;  // ten minutes of play
     for (int n = 0; n < kSteps; ++n) {
         h.step();
         const double now = bus.timer(Bus::PathRequest);
-        if (last == 1 && now == 90) requests.push_back(h.game().steps());
+        if (now > last) requests.push_back(h.game().steps());
         last = now;
         ASSERT_FALSE(bus.follower.following());
-        ASSERT_LE(bus.follower.path().points().size(), 1u) << "a failed request leaves nothing with the bus";
+        ASSERT_EQ(bus.follower.path().points().size(), heldPoints) << "a failed request leaves nothing with the bus";
+        ASSERT_EQ(bus.follower.path().back().x, heldEnd.x);
     }
-    EXPECT_GE(requests.size(), std::size_t{kSteps / 120 - 1});
-    for (std::size_t k = 1; k < requests.size(); ++k) EXPECT_LE(requests[k] - requests[k - 1], 120);
+    ASSERT_GE(requests.size(), std::size_t{kSteps / 90 - 1});
+    for (std::size_t k = 1; k < requests.size(); ++k) ASSERT_EQ(requests[k] - requests[k - 1], 90) << k;
     EXPECT_NE(bus.path, 0);
     EXPECT_EQ(bus.noway, 1);
-    EXPECT_EQ(bus.position().x, gridCentre({20, kRow}).x);
-    // Once a road joins the two ends the next request finds the way.
+    EXPECT_EQ(bus.reached, 1);
+    EXPECT_EQ(bus.goal().x, gridCentre({31, kRow}).x) << "the goal is never dropped for want of a way";
+
     std::vector<Cell> gap;
     for (int i = 22; i <= 29; ++i) gap.push_back({i, kRow});
     layRoadAlong(gap);
