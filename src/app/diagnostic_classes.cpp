@@ -4,6 +4,8 @@
 
 #include "buses/bus_placer.h"
 #include "roads/manual_crack_placer.h"
+#include "stations/station_ghost.h"
+#include "stations/station_ghost.h"
 
 namespace qv {
 
@@ -27,6 +29,8 @@ constexpr DiagnosticClass diagnostic(const char* name) {
 constexpr std::array kDiagnosticClasses{
     diagnostic<BusPlacer>("BusPlacer"),
     diagnostic<ManualCrackPlacer>("ManualCrackPlacer"),
+    diagnostic<StationGhost>("StationGhost"),
+    diagnostic<StationGhost>("StationGhost"),
 };
 
 }  // namespace
