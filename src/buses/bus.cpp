@@ -50,6 +50,10 @@ void Bus::onTimer(Game& game, int timer) {
         case PathRequest: requestPath(game); break;
         case Upkeep: countJam(game); break;
         case NoWayTest: testForWay(game); break;
+        case ClearStopped:
+            stopped = 0;
+            error = kFullPatience;
+            break;
         default: break;
     }
 }

@@ -22,6 +22,7 @@ inline constexpr Point standPoint(int k) { return {-100.0 * k, -100.0 * k}; }
 inline constexpr int kRouteStops = 8;
 inline constexpr double kFullTank = 500;
 inline constexpr double kFullCondition = 100;
+inline constexpr double kFullPatience = 30;  // `error` of a bus that is not held up
 inline constexpr Colour kSelectedTint{255, 0, 0};
 
 class Bus : public Instance {

@@ -20,6 +20,7 @@ constexpr double kWornCondition = 20;  // at or below: half speed
 constexpr double kWornSpeed = 0.5;
 constexpr double kWreckCondition = 10; // at or below: no speed at all
 constexpr double kNoHeadingDepth = 9999;
+constexpr double kHeldBusSpeed = 1.3;
 
 // How far any collision box of the catalog reaches from its instance's position, so that a search can pass
 // over instances too far away to touch without working out their boxes.
@@ -56,9 +57,14 @@ Point headingUnit(double moving) {
 void Bus::onStep(Game& game) {
     refreshLook(game);
     if (broken != 1) takeHeadingClass();
-    placeInDrawOrder();
-    controlSpeedOnCracks(game);
-    controlSpeedWhenBlocked(game);
+    if (stopped == 1) {
+        // Only a hand-edited save holds a bus this way: it runs on at a fixed speed and heeds nothing.
+        setPathSpeed(kHeldBusSpeed);
+    } else {
+        placeInDrawOrder();
+        controlSpeedOnCracks(game);
+        controlSpeedWhenBlocked(game);
+    }
     adoptRoutePick(game);
     endLap();
     followWithView(game, *this);

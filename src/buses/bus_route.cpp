@@ -15,7 +15,6 @@ constexpr double kFirstNoWayTest = 60;
 constexpr double kNoWayTestSteps = 360;
 constexpr double kUpkeepSteps = 60;
 constexpr double kGiveUpRequestDelay = 10;
-constexpr double kFullPatience = 30;     // `error` of a bus that is not held up
 constexpr double kRequestJam = 2;
 constexpr double kFailedPath = 1;        // `path` after a failed request; the bus panel shows a failed route
 constexpr int kLastRouteStop = kRouteStops;

@@ -62,6 +62,26 @@ TEST_F(DrivingTest, AHeldBusSpeedsUpBy002AStepWhenTheWayClears) {
     EXPECT_EQ(speeds.back(), 0.8);
 }
 
+// Only a hand-edited save can hold a bus with `stopped`: it then runs at 1.3 whatever is in its way, until
+// timer 10 clears the flag and restores its patience.
+TEST_F(DrivingTest, AStoppedBusRunsAtAFixedSpeedUntilTimer10ClearsIt) {
+    layStraightRoad();
+    placeBus({25, kRow});
+    Bus& bus = placeBus({kWestEnd, kRow});
+    giveRoute(bus, {{29, kRow}});
+    h.step(200);
+    bus.stopped = 1;
+    bus.error = 3;
+    bus.setTimer(Bus::ClearStopped, 400);
+    for (int n = 0; n < 399; ++n) {
+        h.step();
+        ASSERT_EQ(bus.pathSpeed(), 1.3) << "step " << n;
+    }
+    h.step();
+    EXPECT_EQ(bus.stopped, 0);
+    EXPECT_EQ(bus.error, 30);
+}
+
 // On a crack a bus slows by 0.02 a step to just below 0.3 and keeps that until the crack is behind it.
 TEST_F(DrivingTest, ACrackSlowsABusToACrawlAndItSpeedsUpAfterwards) {
     layStraightRoad();
