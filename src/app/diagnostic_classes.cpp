@@ -5,7 +5,6 @@
 #include "buses/bus_placer.h"
 #include "roads/manual_crack_placer.h"
 #include "stations/station_ghost.h"
-#include "stations/station_ghost.h"
 
 namespace qv {
 
@@ -29,7 +28,6 @@ constexpr DiagnosticClass diagnostic(const char* name) {
 constexpr std::array kDiagnosticClasses{
     diagnostic<BusPlacer>("BusPlacer"),
     diagnostic<ManualCrackPlacer>("ManualCrackPlacer"),
-    diagnostic<StationGhost>("StationGhost"),
     diagnostic<StationGhost>("StationGhost"),
 };
 
