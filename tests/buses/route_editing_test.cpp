@@ -21,8 +21,6 @@ static void PrintTo(Point p, std::ostream* out) { *out << "(" << p.x << ", " << 
 namespace qv::test {
 namespace {
 
-// Until the station tool places stations, their building code is written onto road cells, where the tool puts it.
-constexpr double kStationCode = 11001;
 constexpr Cell kStationA{22, 25}, kStationB{24, 25}, kStationC{28, 25}, kStationD{30, 25}, kStationE{20, 25};
 constexpr Cell kBusCell{26, 25};
 constexpr Cell kPlainRoad{27, 25};
@@ -36,7 +34,11 @@ protected:
         h.game().view.x = mid.x - kScreenWidth / 2;
         h.game().view.y = mid.y - kScreenHeight / 2;
         layStraightRoad();
-        for (Cell c : {kStationA, kStationB, kStationC, kStationD, kStationE}) setHouse(c, kStationCode);
+        clickButton(kStationButton);
+        for (Cell c : {kStationA, kStationB, kStationC, kStationD, kStationE}) h.leftClickCell(c);
+        clickButton(kStationButton);
+        for (Cell c : {kStationA, kStationB, kStationC, kStationD, kStationE})
+            ASSERT_TRUE(isStationBuilding(house(c))) << "a station on " << c.i << ", " << c.j;
     }
 
     BusSelector& selector() { return *h.game().room.first<BusSelector>(); }
