@@ -1,6 +1,7 @@
 // The BusPlacer and the script lines that put it on the map and take it off, and the bus as the dump shows it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "art/catalog.h"
 #include "buses/bus_placer.h"
 #include "bus_fixture.h"
+#include "world/side_buttons.h"
 
 namespace qv::test {
 namespace {
@@ -89,6 +91,43 @@ TEST_F(PlacerTest, TheDumpNamesEveryFieldOfABus) {
     EXPECT_EQ(dump["fields"]["image"], "spr_bus_01");
     EXPECT_EQ(dump["timers"].size(), 12u);
     EXPECT_EQ(dump["x"], 75 * 25 + 37.5);
+}
+
+std::string readAll(const std::filesystem::path& file) {
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+std::string clickLines(const std::string& space, Point p) {
+    return "pointer 0 " + space + " " + std::to_string(p.x) + " " + std::to_string(p.y) +
+           "\npress 0 left\nstep 1\nrelease 0 left\nstep 1\n";
+}
+
+// The whole way a script puts a bus down: road by clicks on free land of the seed's map, the placer created,
+// a click on the road, the placer destroyed; the bus then leaves for its (unset) route and shows in the dump.
+TEST(CreateScriptLines, PutABusOnTheMapInAHeadlessRun) {
+    TempDir dir;
+    std::string script = "step 32\n" + clickLines("screen", kRoadButton.centre);
+    for (int i = 24; i <= 28; ++i) script += clickLines("world", cellCentre({i, 27}));
+    script += clickLines("screen", kRoadButton.centre) + "create BusPlacer\n" +
+              clickLines("world", cellCentre({24, 27})) + "destroy BusPlacer\n" +
+              clickLines("world", cellCentre({25, 27})) + "step 200\ndump " + (dir.path() / "d.json").string() + "\n";
+    std::ofstream(dir.path() / "s.txt") << script;
+    const std::string command = std::string(QV_BINARY) + " --headless --seed 1 --save-dir " + dir.path().string() +
+                                " --script " + (dir.path() / "s.txt").string() + " 2> " +
+                                (dir.path() / "err.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << readAll(dir.path() / "err.txt");
+    EXPECT_EQ(readAll(dir.path() / "err.txt"), "created\n") << "one bus, and the click after the placer went makes none";
+    const Json dump = Json::parse(readAll(dir.path() / "d.json"));
+    std::vector<Json> buses;
+    for (const Json& inst : dump["instances"])
+        if (inst["class"] == "Bus") buses.push_back(inst);
+    ASSERT_EQ(buses.size(), 1u);
+    EXPECT_EQ(buses[0]["x"], 75 * 24 + 37.5);
+    EXPECT_EQ(buses[0]["fields"]["type"], 1);
+    EXPECT_EQ(buses[0]["fields"]["path"], 1) << "its first request, for an unset stop, failed";
+    EXPECT_EQ(buses[0]["fields"]["image"], "spr_bus_01");
 }
 
 TEST(CreateScriptLines, NeedAClassTheGameKnows) {
