@@ -152,7 +152,20 @@ TEST_F(DrivingTest, FourBusesThroughALitJunctionKeepCompletingLaps) {
     giveRoute(b, {west, east});
     giveRoute(c, {south, north});
     giveRoute(d, {north, south});
-    stepRecordingArrivals(20000);
+    // The light really holds them now and then: a bus standing on its way with the light's zone just ahead.
+    auto heldByTheLight = [&](const Bus& bus) {
+        static constexpr Point kAhead[] = {{0, 0}, {1, 0}, {0, -1}, {-1, 0}, {0, 1}};
+        const Point u = kAhead[static_cast<int>(bus.moving)];
+        const double look = bus.model().blockLookAhead;
+        const Box ahead = bus.collisionBox(h.game().sprites(), u.x * look, u.y * look);
+        return bus.pathSpeed() == 0 && h.game().room.overlappingBox<TrafficLight>(ahead) != nullptr;
+    };
+    int heldSteps = 0;
+    for (int n = 0; n < 20000; ++n) {
+        stepRecordingArrivals(1);
+        for (const Bus* bus : {&a, &b, &c, &d}) heldSteps += heldByTheLight(*bus) ? 1 : 0;
+    }
+    EXPECT_GT(heldSteps, 1000);
     for (const Bus* bus : {&a, &b, &c, &d}) {
         EXPECT_GE(arrivals[bus].size(), 8u);
         ASSERT_FALSE(arrivals[bus].empty());
