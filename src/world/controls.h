@@ -1,8 +1,8 @@
 // What every control of the screen layer shares: hit areas that act on a release, the rule that gives a gesture
 // to one panel where panels overlap, slides toward a target, the blink of message images, the night dimming, and
-// the tool-flag test the panel latches make. The panels live
-// in the folders of what they drive (buses/, stations/, garage/) and in ui/ above them, so their common ground
-// is world/, the lowest folder every one of them may include.
+// the tool-flag test the panel latches make. The panels live in the folders of what they drive (buses/,
+// stations/, garage/) and in ui/ above them, so their common ground is world/, the lowest folder every one of
+// them may include.
 #pragma once
 
 #include <array>
