@@ -145,8 +145,12 @@ public:
     T* nearest(Point p) {
         T* best = nullptr;
         double bestDistance = 0;
+        // Squared distances order the instances as the distances do, without a square root for each: every
+        // station asks this of every bus in every step.
         each<T>([&](T& t) {
-            const double d = std::hypot(t.x - p.x, t.y - p.y);
+            const double dx = t.x - p.x;
+            const double dy = t.y - p.y;
+            const double d = dx * dx + dy * dy;
             if (!best || d < bestDistance) {
                 best = &t;
                 bestDistance = d;

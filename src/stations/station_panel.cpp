@@ -33,6 +33,7 @@ void StationPanel::onCreate(Game&) {
 
 // The board with the number goes down first; the name of the town nearest the sign lies over its middle.
 void StationPanel::drawWorld(Game& game, DrawList& out) {
+    if (!out.recording()) return;  // only drawing here, and the town search is not free
     const bool night = game.g.daytime == 1;
     if (const auto row = stationRow(sorszam)) {
         const int number = static_cast<int>(*row) + (night ? kNightNumbers : 0);
