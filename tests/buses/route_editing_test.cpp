@@ -213,6 +213,13 @@ TEST_F(RouteEditingTest, AToolStopsSelectionButNotTheSelectedBusControls) {
     h.leftClickCell(kBusCell);
     EXPECT_EQ(bus.selected, 0);
     clickButton(kRoadButton);
+    // The garage's and the stations' panels come later; their open latches are set the way they will set them.
+    for (double Globals::*latch : {&Globals::clicked, &Globals::stationclicked}) {
+        h.g().*latch = 1;
+        h.leftClickCell(kBusCell);
+        EXPECT_EQ(bus.selected, 0);
+        h.g().*latch = 0;
+    }
     h.leftClickCell(kBusCell);
     ASSERT_EQ(bus.selected, 1);
     clickButton(kRoadButton);
