@@ -8,6 +8,7 @@
 #include "art/sounds.h"
 #include "buses/bus.h"
 #include "buses/bus_models.h"
+#include "buses/bus_selector.h"
 #include "station_fixture.h"
 #include "stations/boarding.h"
 #include "world/effects.h"
@@ -205,17 +206,21 @@ TEST_F(BoardingTest, TheActivityCounterRunsDownEverySixtyStepsAndStopsAtZero) {
     EXPECT_EQ(r[station_col::Activity], 0);
 }
 
-// The whole way through the game's own pieces: a bus put down by the BusPlacer drives to the station and pays
-// there for exactly the ticks it was under way.
+// The whole way through the game's own pieces: a bus put down by the BusPlacer, routed to the station in the
+// route editor, drives there and pays for exactly the ticks it was under way.
 TEST_F(BoardingTest, ABusThatDrivesToTheStationPaysForItsTrip) {
+    constexpr Cell kBusCell{15, 19};
     h.run("create BusPlacer");
-    clickCell({15, 19});
+    clickCell(kBusCell);
     h.run("destroy BusPlacer");
     Bus* bus = game().room.first<Bus>();
     ASSERT_NE(bus, nullptr);
-    // Until the route editor lands, the stop goes into the bus's first slot as a pick of the station cell would.
-    bus->setStop(1, gridCentre(kStationA));
-    bus->localstops = 1;
+    clickCell(kBusCell);
+    ASSERT_EQ(bus->selected, 1);
+    h.leftClickScreen(kRouteEditorControl.centre);
+    clickCell(kStationA);
+    h.leftClickScreen(kRouteEditorControl.centre);
+    ASSERT_EQ(bus->localstops, 1);
     row(0)[station_col::Waiting] = 7;
     const double money = h.g().money;
     ASSERT_TRUE(h.stepUntil(3000, [&] { return h.g().money != money; })) << "the bus never boarded";
