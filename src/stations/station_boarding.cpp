@@ -18,9 +18,11 @@ constexpr int kCoins = 20;
 // Coins burst from just above the bus's roof.
 constexpr Point kCoinOffset{3740, -25};
 
-// Where a bus that finished its path to this station's cell stands: the cell's path point.
+// Where a bus that finished its path to this station's cell stands: the cell's path point, 37 into the cell,
+// from the row's column and row, which are the cell's less one.
+constexpr double kStopShift = kCellH + 37;
 Point stopPoint(const std::array<double, kStationCols>& row) {
-    return {kCellH * row[station_col::Column] + 112, kCellH * row[station_col::Row] + 112};
+    return {kCellH * row[station_col::Column] + kStopShift, kCellH * row[station_col::Row] + kStopShift};
 }
 
 void payFare(Game& game, Bus& bus, double passengers) {
