@@ -85,9 +85,9 @@ inline constexpr double kBlinkSteps = 60;
 // Flips the phase 0 <-> 1 and arms the timer for the next flip; call it from that timer's handler.
 void blink(Instance& self, int timer, double& phase);
 
-// At night a screen image is dimmed by a black overlay at half opacity drawn over it.
+// At night a screen image is dimmed by a black overlay drawn over it, at half opacity unless it asks for more.
 inline constexpr double kNightDim = 0.5;
-void dimAtNight(const Globals& g, DrawList& out, SpriteId overlay, Point at);
+void dimAtNight(const Globals& g, DrawList& out, SpriteId overlay, Point at, double alpha = kNightDim);
 
 // The five map tools; a panel of a world object opens only while none of them is on.
 inline constexpr std::array<double Globals::*, 5> kMapToolFlags{
