@@ -109,6 +109,36 @@ Signal new_station() {
     return out;
 }
 
+// An engine starting: a few starter-motor turns, then the diesel catching and settling into a low idle.
+Signal bus_engine() {
+    Signal out;
+    constexpr std::array<double, 4> kCranks{0.0, 0.09, 0.18, 0.27};
+    for (std::size_t k = 0; k < kCranks.size(); ++k) {
+        const auto seed = static_cast<std::uint32_t>(131 + k);
+        synth::mix_into(out, synth::tone({70.0, 95.0, 0.08, {0.004, 0.04, 0.02}}), kCranks[k], 0.7);
+        synth::mix_into(out, muffled(synth::noise(0.07, seed, {0.003, 0.03, 0.02}), 1200.0), kCranks[k], 2.0);
+    }
+    // The idle: a rough low hum whose firing pulses are the amplitude ripple of two close partials.
+    const Signal idle = synth::partials({55.0, 48.0, 0.5, {0.02, 0.35, 0.12}}, {1.0, 1.09, 2.0}, {1.0, 0.8, 0.3});
+    synth::mix_into(out, idle, 0.34, 1.2);
+    synth::mix_into(out, muffled(synth::noise(0.45, 149, {0.01, 0.2, 0.12}), 500.0), 0.34, 2.5);
+    return out;
+}
+
+// A bus blowing up: a sharp crack, a deep falling boom and a long roll of rumble and debris.
+Signal explosion() {
+    Signal out = synth::high_pass(synth::noise(0.05, 167, {0.0005, 0.015, 0.02}), 2500.0);
+    synth::mix_into(out, synth::tone({110.0, 30.0, 0.6, {0.003, 0.22, 0.15}}), 0.0, 1.0);
+    synth::mix_into(out, muffled(synth::noise(1.1, 173, {0.004, 0.35, 0.3}), 350.0), 0.0, 5.0);
+    constexpr std::array<double, 5> kDebris{0.18, 0.31, 0.45, 0.6, 0.78};
+    for (std::size_t k = 0; k < kDebris.size(); ++k) {
+        const auto seed = static_cast<std::uint32_t>(181 + k);
+        const Signal piece = muffled(synth::noise(0.04, seed, {0.001, 0.012, 0.015}), 1800.0);
+        synth::mix_into(out, piece, kDebris[k], 0.9 / static_cast<double>(k + 1));
+    }
+    return out;
+}
+
 Signal signal_for(Sd sound) {
     switch (sound) {
         case sd_click: return click();
@@ -119,6 +149,8 @@ Signal signal_for(Sd sound) {
         case sd_tl: return traffic_light();
         case sd_coin: return coin();
         case sd_newstation: return new_station();
+        case sd_bus: return bus_engine();
+        case sd_explosion: return explosion();
         case kSoundCount: break;
     }
     std::cerr << "synthesize: unknown sound id " << static_cast<int>(sound) << "\n";

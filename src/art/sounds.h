@@ -9,10 +9,23 @@
 
 namespace qv::art {
 
-enum Sd : SoundId { sd_click, sd_menu, sd_road, sd_demolish, sd_repair, sd_tl, sd_coin, sd_newstation, kSoundCount };
+enum Sd : SoundId {
+    sd_click,
+    sd_menu,
+    sd_road,
+    sd_demolish,
+    sd_repair,
+    sd_tl,
+    sd_coin,
+    sd_newstation,
+    sd_bus,
+    sd_explosion,
+    kSoundCount
+};
 
 inline constexpr std::array<const char*, kSoundCount> kSoundNames{
-    "sd_click", "sd_menu", "sd_road", "sd_demolish", "sd_repair", "sd_tl", "sd_coin", "sd_newstation"};
+    "sd_click", "sd_menu", "sd_road", "sd_demolish", "sd_repair", "sd_tl", "sd_coin", "sd_newstation",
+    "sd_bus", "sd_explosion"};
 
 inline constexpr int kSampleRate = 44100;
 

@@ -23,6 +23,8 @@ constexpr std::array<Bound, kSoundCount> kBounds{{
     {sd_tl, 200},
     {sd_coin, 320},
     {sd_newstation, 400},
+    {sd_bus, 860},
+    {sd_explosion, 1120},
 }};
 
 int peak_of(std::span<const std::int16_t> samples) {
