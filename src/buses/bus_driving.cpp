@@ -1,5 +1,5 @@
 // The per-step update of a bus: its look, its draw order, and the speed control on cracks and behind blockers.
-#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "art/catalog.h"
@@ -21,30 +21,6 @@ constexpr double kWornSpeed = 0.5;
 constexpr double kWreckCondition = 10; // at or below: no speed at all
 constexpr double kNoHeadingDepth = 9999;
 constexpr double kHeldBusSpeed = 1.3;
-
-// How far any collision box of the catalog reaches from its instance's position, so that a search can pass
-// over instances too far away to touch without working out their boxes.
-constexpr double kLongestReach = [] {
-    double reach = 0;
-    for (const SpriteMeta& m : art::kSprites)
-        for (double edge : {m.mask.left, m.mask.top, m.mask.right, m.mask.bottom})
-            reach = std::max(reach, edge < 0 ? -edge : edge);
-    return reach;
-}();
-
-// The first instance of class T other than `self` whose box overlaps `box`, as Room::overlapping finds it.
-// Buses ask this several times a step, so instances out of reach are passed over on their position alone.
-template <class T>
-T* firstTouching(Game& game, const Box& box, const Instance& self) {
-    const Box near{box.left - kLongestReach, box.top - kLongestReach, box.right + kLongestReach,
-                   box.bottom + kLongestReach};
-    T* found = nullptr;
-    game.room.each<T>([&](T& t) {
-        if (found || &t == &self || !near.contains(t.position())) return;
-        if (box.overlaps(t.collisionBox(game.sprites()))) found = &t;
-    });
-    return found;
-}
 
 // One grid-space step along a heading class 1..4 (+x, -y, -x, +y); none for 0, a bus that has not yet looked.
 Point headingUnit(double moving) {
@@ -120,7 +96,7 @@ void Bus::controlSpeedWhenBlocked(Game& game) {
     if (blocked(game)) {
         setPathSpeed(0);
         // Two buses on one spot would hold each other for ever; the blocked one drives the other on.
-        if (Bus* other = firstTouching<Bus>(game, collisionBox(game.sprites()), *this))
+        if (Bus* other = game.room.overlapping<Bus>(*this))
             other->setPathSpeed(conditionSpeed(kPushSpeed));
         return;
     }
@@ -130,11 +106,11 @@ void Bus::controlSpeedWhenBlocked(Game& game) {
 bool Bus::blockerAhead(Game& game, double lookAhead) const {
     const Point u = headingUnit(moving);
     const Box ahead = collisionBox(game.sprites(), u.x * lookAhead, u.y * lookAhead);
-    return firstTouching<Bus>(game, ahead, *this) || firstTouching<TrafficLight>(game, ahead, *this);
+    return game.room.overlappingBox<Bus>(ahead, this) || game.room.anyFixedOverlapping<TrafficLight>(ahead);
 }
 
 bool Bus::onCrack(Game& game) const {
-    return firstTouching<Crack>(game, collisionBox(game.sprites(), kCrackProbe, 0), *this) != nullptr;
+    return game.room.anyFixedOverlapping<Crack>(collisionBox(game.sprites(), kCrackProbe, 0));
 }
 
 // While the route editor is open for this bus, each pick becomes the stop it names.

@@ -2,8 +2,8 @@
 // the others.
 #pragma once
 
+#include <compare>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace qv {
@@ -15,36 +15,61 @@ public:
     using Instances = std::vector<std::unique_ptr<Instance>>;
     using Members = std::vector<Instance*>;
 
-    // The instances of class T (subclasses included) among the room's instances, in creation order. A class's
-    // list is made at its first query and afterwards only looks at instances created since its last query, so
-    // every instance is tested at most once for each class. Removed instances stay listed until dropRemoved.
-    // The list lives as long as the index, and may grow while a caller walks it.
+    // The instances of class T (subclasses included) among the room's instances, in creation order; `nextId` is
+    // the id the room will give its next instance. A class's list is made at its first query and afterwards only
+    // looks at instances created since its last query, so every instance is tested at most once for each class.
+    // Removed instances stay listed until dropRemoved. The list lives as long as the index, and may grow while a
+    // caller walks it.
     template <class T>
-    const Members& of(const Instances& instances) {
-        return membersOf(&ClassKey<T>::tag, instances,
-                         [](const Instance& i) { return dynamic_cast<const T*>(&i) != nullptr; });
+    const Members& of(const Instances& instances, int nextId) {
+        Entry& entry = entryOf(slot<T>());
+        if (entry.nextId != nextId)
+            catchUp(entry, instances, nextId, [](const Instance& i) { return dynamic_cast<const T*>(&i) != nullptr; });
+        return entry.members;
+    }
+    // Orders positions totally, so a damaged save's NaN sorts to an end instead of breaking the sort.
+    static bool xOrder(double a, double b) { return std::weak_order(a, b) < 0; }
+    // The same list sorted by x in that order (ties in creation order), made again whenever the list has changed; for classes
+    // whose instances stay where they are made.
+    template <class T>
+    const Members& byX(const Instances& instances, int nextId) {
+        of<T>(instances, nextId);
+        Entry& entry = entryOf(slot<T>());
+        if (!entry.byXCurrent) sortByX(entry);
+        return entry.byX;
     }
 
     // Forgets the removed instances, before the room destroys them.
     void dropRemoved();
-    void clear() { classes_.clear(); }
+    void clear() { entries_.clear(); }
 
 private:
-    // One object per class, whose address names the class.
-    template <class T>
-    struct ClassKey {
-        static constexpr char tag = 0;
-    };
     struct Entry {
         Members members;
         int nextId = 0;  // instances with this id or later have not been looked at yet
+        Members byX;
+        bool byXCurrent = false;
     };
     using Belongs = bool (*)(const Instance&);
 
-    const Members& membersOf(const void* key, const Instances& instances, Belongs belongs);
+    // Each class asked for gets a small number of its own at its first query, the same in every index.
+    static int newSlot();
+    template <class T>
+    static int slot() {
+        static const int mine = newSlot();
+        return mine;
+    }
+    Entry& entryOf(int slot) {
+        const auto k = static_cast<std::size_t>(slot);
+        if (k >= entries_.size()) entries_.resize(k + 1);
+        if (!entries_[k]) entries_[k] = std::make_unique<Entry>();
+        return *entries_[k];
+    }
+    static void catchUp(Entry& entry, const Instances& instances, int nextId, Belongs belongs);
+    static void sortByX(Entry& entry);
 
-    // Node-based, so a list handed out stays where it is when later classes join.
-    std::unordered_map<const void*, Entry> classes_;
+    // Entries by slot, each on its own, so a list handed out stays where it is when later classes join.
+    std::vector<std::unique_ptr<Entry>> entries_;
 };
 
 }  // namespace qv

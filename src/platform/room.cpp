@@ -9,9 +9,12 @@ void Instance::setTimer(int n, double steps) {
     writtenAt_[i] = room_ ? room_->stepNumber() : 0;
 }
 
-Box Instance::collisionBox(SpriteTable sprites, double dx, double dy) const {
-    if (mask < 0 || static_cast<std::size_t>(mask) >= sprites.size()) return {};
-    return sprites[static_cast<std::size_t>(mask)].mask.moved(x + dx, y + dy);
+double Room::longestReach(SpriteTable sprites) {
+    double reach = 0;
+    for (const SpriteMeta& m : sprites)
+        for (const double edge : {m.mask.left, m.mask.top, m.mask.right, m.mask.bottom})
+            reach = std::max(reach, std::abs(edge));
+    return reach + 1;
 }
 
 // A timer written during this step (by its own handlers or anyone else) waits for the next step.

@@ -1,6 +1,7 @@
 // Instances with handlers and twelve timers, and the Room that owns them and runs one ordered step.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -54,7 +55,10 @@ public:
 
     Point position() const { return {x, y}; }
     // The collision box at the instance's position moved by (dx, dy); empty without a mask.
-    Box collisionBox(SpriteTable sprites, double dx = 0, double dy = 0) const;
+    Box collisionBox(SpriteTable sprites, double dx = 0, double dy = 0) const {
+        if (mask < 0 || static_cast<std::size_t>(mask) >= sprites.size()) return {};
+        return sprites[static_cast<std::size_t>(mask)].mask.moved(x + dx, y + dy);
+    }
 
     double x = 0;
     double y = 0;
@@ -89,7 +93,7 @@ struct StepContext {
 
 class Room {
 public:
-    explicit Room(SpriteTable sprites) : sprites_(sprites) {}
+    explicit Room(SpriteTable sprites) : sprites_(sprites), reach_(longestReach(sprites)) {}
 
     // Creates an instance; its creation handler runs at once.
     template <class T, class... Args>
@@ -120,7 +124,7 @@ public:
     // Walks the instances that exist when the walk starts; ones created meanwhile are not visited.
     template <class T, class F>
     void each(F&& f) {
-        const ClassIndex::Members& members = index_.of<T>(instances_);
+        const ClassIndex::Members& members = index_.of<T>(instances_, nextId_);
         // By index: creations inside the walk may append to the list.
         const std::size_t existing = members.size();
         for (std::size_t k = 0; k < existing; ++k)
@@ -170,15 +174,39 @@ public:
     }
     template <class T>
     T* overlappingBox(const Box& box, const Instance* except = nullptr) {
-        return find<T>([&](const T& t) { return &t != except && box.overlaps(t.collisionBox(sprites_)); });
+        const Box near = withinReach(box);
+        return find<T>([&](const T& t) {
+            return &t != except && near.contains(t.position()) && box.overlaps(t.collisionBox(sprites_));
+        });
+    }
+    // Whether any instance of class T overlaps the box, for a class whose instances never move once made (they
+    // may change their shape): such a class is kept sorted by position, and the search looks only at the
+    // instances within reach. It holds as long as nothing writes their position after their creation.
+    template <class T>
+    bool anyFixedOverlapping(const Box& box) {
+        const Box near = withinReach(box);
+        const ClassIndex::Members& sorted = index_.byX<T>(instances_, nextId_);
+        const auto xOf = [](const Instance* i) { return i->x; };
+        auto it = std::ranges::lower_bound(sorted, near.left, ClassIndex::xOrder, xOf);
+        for (; it != sorted.end() && (*it)->x < near.right; ++it) {
+            const Instance& t = **it;
+            if (!t.removed_ && near.contains(t.position()) && box.overlaps(t.collisionBox(sprites_))) return true;
+        }
+        return false;
     }
 
 private:
+    // How far any collision box reaches from its instance's position, and one unit more against rounding.
+    static double longestReach(SpriteTable sprites);
+    // Where the position of an instance must lie for its collision box to meet the box.
+    Box withinReach(const Box& box) const {
+        return {box.left - reach_, box.top - reach_, box.right + reach_, box.bottom + reach_};
+    }
     void adopt(std::unique_ptr<Instance> inst, double x, double y);
     // The first instance of class T, in creation order, for which the predicate holds.
     template <class T, class Pred>
     T* find(Pred&& pred) {
-        for (Instance* inst : index_.of<T>(instances_)) {
+        for (Instance* inst : index_.of<T>(instances_, nextId_)) {
             T& t = static_cast<T&>(*inst);
             if (!inst->removed_ && pred(t)) return &t;
         }
@@ -194,6 +222,7 @@ private:
     }
 
     SpriteTable sprites_;
+    double reach_;
     std::vector<std::unique_ptr<Instance>> instances_;
     ClassIndex index_;
     bool removalsPending_ = false;

@@ -6,6 +6,7 @@
 
 namespace qv {
 
+// A crack stays where it is made: buses look for cracks through the room's search for fixed instances.
 class Crack : public Instance {
 public:
     static constexpr const char* kSaveName = "obj_repedes";

@@ -32,7 +32,8 @@ const TrafficLightVariant* trafficLightForRoad(double roadCode) {
     return nullptr;
 }
 
-// Until its first phase switch a new light holds its whole cell.
+// Until its first phase switch a new light holds its whole cell. A light never leaves its junction (buses look for
+// lights through the room's search for fixed instances); only its zone changes.
 void TrafficLight::onCreate(Game&) {
     irany = kPhase2Settled;
     forgalom = 1;

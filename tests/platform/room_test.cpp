@@ -223,6 +223,32 @@ TEST_F(RoomTest, QueriesFindNearestAtPointAndOverlap) {
     EXPECT_EQ(room.count<Probe>(), 1);
 }
 
+// The search for instances that never move finds the same as the overlap test while instances come, go and
+// change shape, inside a step and across the steps that drop the removed ones.
+TEST_F(RoomTest, TheFixedInstanceSearchFollowsCreationRemovalAndShape) {
+    Room& room = h.game().room;
+    const auto fixedAt = [&](double x) {
+        Probe& p = room.create<Probe>(h.game(), x, 100, &log);
+        p.mask = art::spr_cell;
+        return &p;
+    };
+    const auto hits = [&](double x) { return room.anyFixedOverlapping<Probe>(Box{x, 90, x + 1, 91}); };
+    Probe* right = fixedAt(500);
+    Probe* left = fixedAt(100);
+    EXPECT_TRUE(hits(80));
+    EXPECT_TRUE(hits(520));
+    EXPECT_FALSE(hits(300));
+    fixedAt(300);
+    EXPECT_TRUE(hits(300)) << "an instance made after the last search";
+    room.remove(*left);
+    EXPECT_FALSE(hits(80)) << "a removed instance, before its step ends";
+    h.step();
+    EXPECT_FALSE(hits(80));
+    right->mask = kNoSprite;
+    EXPECT_FALSE(hits(520)) << "a shape given up";
+    EXPECT_TRUE(hits(300));
+}
+
 // A subclass, as station orientations or light kinds may be: a query for the base finds it too.
 class SubProbe : public Probe {
 public:
