@@ -31,16 +31,19 @@ void Instance::runTimers(Game& game, long step) {
     }
 }
 
-void Room::adopt(std::unique_ptr<Instance> inst, double x, double y) {
+void Room::adopt(std::unique_ptr<Instance> inst, double x, double y, const Handled& handled) {
     inst->x = x;
     inst->y = y;
     inst->id_ = nextId_++;
     inst->room_ = this;
+    for (std::size_t p = 0; p < kPhases; ++p)
+        if (handled[p]) handlers_[p].push_back(inst.get());
     instances_.push_back(std::move(inst));
 }
 
 void Room::clear() {
     index_.clear();
+    for (auto& handlers : handlers_) handlers.clear();
     instances_.clear();
     removalsPending_ = false;
     step_ = 0;
@@ -49,23 +52,27 @@ void Room::clear() {
 void Room::step(Game& game, StepContext ctx) {
     ++step_;
     ctx.input.beginStep();
-    phase([&](Instance& i) {
-        if (i.running_ > 0) i.runTimers(game, step_);
-    });
-    for (int code : ctx.input.keysPressed()) phase([&](Instance& i) { i.onKeyPress(game, code); });
-    for (int code : ctx.input.keysReleased()) phase([&](Instance& i) { i.onKeyRelease(game, code); });
-    phase([&](Instance& i) { i.onPointer(game); });
-    phase([&](Instance& i) { i.onStep(game); });
-    phase([&](Instance& i) { i.onPathStep(game); });
+    // Any instance may have timers running, whether or not its class handles them.
+    const std::size_t existing = instances_.size();
+    for (std::size_t i = 0; i < existing; ++i) {
+        Instance& inst = *instances_[i];
+        if (!inst.removed_ && inst.running_ > 0) inst.runTimers(game, step_);
+    }
+    for (int code : ctx.input.keysPressed()) phase(KeyPress, [&](Instance& i) { i.onKeyPress(game, code); });
+    for (int code : ctx.input.keysReleased()) phase(KeyRelease, [&](Instance& i) { i.onKeyRelease(game, code); });
+    phase(Pointer, [&](Instance& i) { i.onPointer(game); });
+    phase(Step, [&](Instance& i) { i.onStep(game); });
+    phase(PathStep, [&](Instance& i) { i.onPathStep(game); });
     ctx.draws.setRecording(ctx.drawFrame);
     if (ctx.drawFrame) {
         ctx.draws.clear();
         ctx.tiles.draw(ctx.draws, ctx.view, sprites_);
     }
-    phase([&](Instance& i) { i.drawWorld(game, ctx.draws); });
-    phase([&](Instance& i) { i.drawScreen(game, ctx.draws); });
+    phase(DrawWorld, [&](Instance& i) { i.drawWorld(game, ctx.draws); });
+    phase(DrawScreen, [&](Instance& i) { i.drawScreen(game, ctx.draws); });
     if (removalsPending_) {
         index_.dropRemoved();
+        for (auto& handlers : handlers_) std::erase_if(handlers, [](const Instance* i) { return i->removed_; });
         std::erase_if(instances_, [](const std::unique_ptr<Instance>& i) { return i->removed_; });
         removalsPending_ = false;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -100,7 +101,7 @@ public:
     T& create(Game& game, double x, double y, Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& inst = *owned;
-        adopt(std::move(owned), x, y);
+        adopt(std::move(owned), x, y, handlersOf<T>());
         inst.onCreate(game);
         return inst;
     }
@@ -202,7 +203,23 @@ private:
     Box withinReach(const Box& box) const {
         return {box.left - reach_, box.top - reach_, box.right + reach_, box.bottom + reach_};
     }
-    void adopt(std::unique_ptr<Instance> inst, double x, double y);
+    // The phases of a step after the timers. Each walks only the instances of classes that have its handler, so
+    // the many instances that only draw themselves cost nothing in the other phases.
+    enum Phase { KeyPress, KeyRelease, Pointer, Step, PathStep, DrawWorld, DrawScreen, kPhases };
+    using Handled = std::array<bool, kPhases>;
+    // Which handlers class T has of its own (or from a base other than Instance): a handler's address taken
+    // through T has the type of the class that declares it.
+    template <class T>
+    static constexpr Handled handlersOf() {
+        using Event = void (Instance::*)(Game&, int);
+        using Plain = void (Instance::*)(Game&);
+        using Draw = void (Instance::*)(Game&, DrawList&);
+        return {!std::is_same_v<decltype(&T::onKeyPress), Event>, !std::is_same_v<decltype(&T::onKeyRelease), Event>,
+                !std::is_same_v<decltype(&T::onPointer), Plain>,  !std::is_same_v<decltype(&T::onStep), Plain>,
+                !std::is_same_v<decltype(&T::onPathStep), Plain>, !std::is_same_v<decltype(&T::drawWorld), Draw>,
+                !std::is_same_v<decltype(&T::drawScreen), Draw>};
+    }
+    void adopt(std::unique_ptr<Instance> inst, double x, double y, const Handled& handled);
     // The first instance of class T, in creation order, for which the predicate holds.
     template <class T, class Pred>
     T* find(Pred&& pred) {
@@ -213,11 +230,12 @@ private:
         return nullptr;
     }
     template <class F>
-    void phase(F&& f) {
+    void phase(Phase p, F&& f) {
         // Instances created in a phase join from the next phase on, so none handles the event that made it.
-        const std::size_t existing = instances_.size();
+        const std::vector<Instance*>& handlers = handlers_[p];
+        const std::size_t existing = handlers.size();
         for (std::size_t i = 0; i < existing; ++i) {
-            if (!instances_[i]->removed_) f(*instances_[i]);
+            if (!handlers[i]->removed_) f(*handlers[i]);
         }
     }
 
@@ -225,6 +243,7 @@ private:
     double reach_;
     std::vector<std::unique_ptr<Instance>> instances_;
     ClassIndex index_;
+    std::array<std::vector<Instance*>, kPhases> handlers_;  // for each phase, its instances in creation order
     bool removalsPending_ = false;
     long step_ = 0;
     int nextId_ = 100000;
