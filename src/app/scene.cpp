@@ -7,6 +7,7 @@
 #include "stations/passenger_generator.h"
 #include "ui/main_menu.h"
 #include "ui/room_switch.h"
+#include "ui/top_bar.h"
 #include "world/background.h"
 #include "world/effects.h"
 #include "world/game_state.h"
@@ -28,6 +29,7 @@ static void buildArena(Game& game) {
     game.room.create<PassengerGenerator>(game, 0, 0);
     game.room.create<BusSelector>(game, 0, 0);
     game.room.create<MainMenu>(game, 0, 0);
+    game.room.create<TopBar>(game, 0, 0);
 }
 
 void buildScene(Game& game, Scene scene) {

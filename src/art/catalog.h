@@ -194,6 +194,9 @@ enum Spr : SpriteId {
     spr_greensignal,
     spr_close,
     spr_maximumroute,
+    spr_top_menu,
+    spr_topmenu_night,
+    spr_top_lock_01,
     kSpriteCount
 };
 
@@ -424,6 +427,11 @@ inline constexpr std::array<SpriteMeta, kSpriteCount> kSprites{{
     {"spr_close", 2, 84, 84, 42, 42, {}},
     // The route editor's notice once a route holds eight stops, centred where the help cards show; two blink frames.
     {"spr_maximumroute", 2, 416, 64, 208, 32, {}},
+    // The top bar across the screen's top edge, drawn at (512, 36), and its night shade, drawn at (517, 38) so
+    // that it lies exactly over the bar; the lock a locked fuel stock shows, drawn at the top of its figure.
+    {"spr_top_menu", 1, 1024, 80, 512, 36, {}},
+    {"spr_topmenu_night", 1, 1024, 80, 517, 38, {}},
+    {"spr_top_lock_01", 1, 24, 26, 12, 3, {}},
 }};
 
 inline constexpr SpriteTable sprites() { return {kSprites.data(), kSprites.size()}; }

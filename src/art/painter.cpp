@@ -68,6 +68,9 @@ void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
         case spr_overlayblack: return paintButtonShade(cr);
         case spr_infos: return paintHelpCard(cr, frame);
         case spr_overlayblack_02: return paintCardShade(cr);
+        case spr_top_menu: return paintTopBar(cr);
+        case spr_topmenu_night: return paintTopBarNightShade(cr);
+        case spr_top_lock_01: return paintFuelLock(cr);
         default: return;  // the stop zones and the bus shapes are collision boxes only and show nothing
     }
 }

@@ -71,6 +71,11 @@ enum class BusStatus {
 void paintStatusLabel(cairo_t* cr, BusStatus status, int frame);
 void paintCloseControl(cairo_t* cr, int frame);
 
+// The top bar with its windows and pictograms, its night shade, the lock of a fuel kind not yet bought
+void paintTopBar(cairo_t* cr);
+void paintTopBarNightShade(cairo_t* cr);
+void paintFuelLock(cairo_t* cr);
+
 // Screen controls
 void paintSideButton(cairo_t* cr, int frame);
 void paintButtonShade(cairo_t* cr);

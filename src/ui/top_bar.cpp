@@ -1,0 +1,71 @@
+#include "ui/top_bar.h"
+
+#include <string>
+#include <utility>
+
+#include "art/catalog.h"
+#include "art/sounds.h"
+#include "buses/bus.h"
+#include "buses/bus_panel.h"
+#include "stations/station_panel.h"
+#include "world/game.h"
+#include "world/money_text.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Point kBarAt{512, 36};
+constexpr Point kNightShadeAt{517, 38};
+constexpr double kNightShade = 0.7;  // deeper than other panels': the bar's figures sit on lit glass
+constexpr int kFleetLimit = 30;      // of buses and of stations alike
+constexpr std::array<HitArea, 1> kControls{kTopBarArea};
+
+void figure(DrawList& out, std::string words, Point at, Colour colour) {
+    out.text(Layer::Screen, {.text = std::move(words),
+                             .x = at.x,
+                             .y = at.y,
+                             .font = kTopBarFont,
+                             .colour = colour,
+                             .halign = HAlign::Centre});
+}
+
+std::string count(double n) { return std::to_string(static_cast<long>(n)); }
+std::string againstLimit(int n) { return std::to_string(n) + "/" + std::to_string(kFleetLimit); }
+
+void drawFuelStock(const Globals& g, DrawList& out, const FuelStockPlace& place) {
+    const double stock = g.*fuelKind(place.kind).stock;
+    if (stock > 0) figure(out, count(stock), place.at, kPanelText);
+    else if (stock == 0) figure(out, "0", place.at, kEmptyStockText);
+    else if (place.kind != FuelKind::Gasoline)
+        out.image(Layer::Screen, {.sprite = art::spr_top_lock_01, .x = place.at.x, .y = place.at.y});
+}
+
+void drawBar(Game& game, DrawList& out) {
+    const Globals& g = game.g;
+    out.image(Layer::Screen, {.sprite = art::spr_top_menu, .x = kBarAt.x, .y = kBarAt.y});
+    figure(out, moneyText(g.money), kTopBarMoneyAt, kPanelText);
+    figure(out, count(g.days), kTopBarDaysAt, kPanelText);
+    // Buses waiting in the garage count too; a station is counted by its sign.
+    figure(out, againstLimit(game.room.count<Bus>()), kTopBarBusesAt, kPanelText);
+    figure(out, againstLimit(game.room.count<StationPanel>()), kTopBarStationsAt, kPanelText);
+    for (const FuelStockPlace& place : kTopBarFuelStocks) drawFuelStock(g, out, place);
+    dimAtNight(g, out, art::spr_topmenu_night, kNightShadeAt, kNightShade);
+}
+
+}  // namespace
+
+void TopBar::onCreate(Game& game) { stamp_ = game.gestures.open(); }
+
+void TopBar::drawScreen(Game& game, DrawList& out) {
+    if (out.recording()) drawBar(game, out);
+    // A release anywhere on the bar, over the fuel figures too, brings back the view a new game opens with.
+    if (releasedIn(game.input, kTopBarArea) && game.gestures.owns(game, *this)) {
+        game.playSound(art::sd_click);
+        game.view.x = kHomeView.x;
+        game.view.y = kHomeView.y;
+    }
+    game.gestures.show(game, *this, stamp_, kControls);
+}
+
+}  // namespace qv
