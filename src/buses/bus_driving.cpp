@@ -106,7 +106,8 @@ void Bus::controlSpeedWhenBlocked(Game& game) {
 bool Bus::blockerAhead(Game& game, double lookAhead) const {
     const Point u = headingUnit(moving);
     const Box ahead = collisionBox(game.sprites(), u.x * lookAhead, u.y * lookAhead);
-    return game.room.overlappingBox<Bus>(ahead, this) || game.room.anyFixedOverlapping<TrafficLight>(ahead);
+    // The lights first: their search is the cheaper one.
+    return game.room.anyFixedOverlapping<TrafficLight>(ahead) || game.room.overlappingBox<Bus>(ahead, this);
 }
 
 bool Bus::onCrack(Game& game) const {

@@ -1,5 +1,6 @@
 #include "buses/bus_panel.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -53,8 +54,21 @@ constexpr double markValue(const char* mark) {
     return v;
 }
 
-void moveSpeedNeedle(Bus& bus) {
-    const double top = bus.model().topSpeed, speed = bus.pathSpeed(), position = bus.pathPosition();
+// The dial marks as numbers, worked out once for each model: every bus moves its needles in every frame.
+struct DialMarks {
+    double half;
+    double full;
+};
+constexpr auto kDialMarks = [] {
+    std::array<DialMarks, kBusModels.size()> marks{};
+    for (std::size_t k = 0; k < kBusModels.size(); ++k)
+        marks[k] = {markValue(kBusModels[k].halfMark), markValue(kBusModels[k].fullMark)};
+    return marks;
+}();
+const DialMarks& dialMarks(const BusModel& m) { return kDialMarks[static_cast<std::size_t>(&m - kBusModels.data())]; }
+
+void moveSpeedNeedle(Bus& bus, const BusModel& m) {
+    const double top = m.topSpeed, speed = bus.pathSpeed(), position = bus.pathPosition();
     const bool standing = position == 0 || position == 1;
     double& a = bus.angle1;
     if (speed == top && standing && a < kSpeedNeedleRest) a += 5;
@@ -77,12 +91,11 @@ void moveFuelNeedle(Bus& bus) {
     else if (fuel == kFullTank && a <= kNeedleLimit) a += 0.5;  // after a refill it sweeps up to full
 }
 
-void movePassengerNeedle(Bus& bus) {
-    const BusModel& m = bus.model();
+void movePassengerNeedle(Bus& bus, const BusModel& m) {
     double& a = bus.angle3;
     if (bus.passengers == 0) a = kNeedleLimit;
-    if (bus.passengers >= markValue(m.halfMark)) a = 0;
-    if (bus.passengers >= markValue(m.fullMark)) a = -kNeedleLimit;
+    if (bus.passengers >= dialMarks(m).half) a = 0;
+    if (bus.passengers >= dialMarks(m).full) a = -kNeedleLimit;
 }
 
 // One grid-space step along the bus's heading class 1..4 (+x, -y, -x, +y).
@@ -190,9 +203,10 @@ void drawStatus(Game& game, const Bus& bus, DrawList& out) {
 }  // namespace
 
 void moveNeedles(Bus& bus) {
-    moveSpeedNeedle(bus);
+    const BusModel& m = bus.model();
+    moveSpeedNeedle(bus, m);
     moveFuelNeedle(bus);
-    movePassengerNeedle(bus);
+    movePassengerNeedle(bus, m);
 }
 
 Colour fuelFigureColour(FuelKind kind, double figure) {

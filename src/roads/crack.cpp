@@ -22,6 +22,7 @@ void Crack::onCreate(Game&) {
 void Crack::onStep(Game&) { depth = kCrackDepth; }
 
 void Crack::drawWorld(Game&, DrawList& out) {
+    if (!out.recording()) return;  // fifty cracks on a busy map; a step nobody looks at skips them
     const Point p = project(position());
     out.image(Layer::World,
               {.sprite = sprite, .frame = static_cast<int>(frame), .x = p.x + kDrawOffset.x, .y = p.y + kDrawOffset.y,
