@@ -30,14 +30,13 @@ void figure(DrawList& out, std::string words, Point at, Colour colour) {
                              .halign = HAlign::Centre});
 }
 
-std::string count(double n) { return std::to_string(static_cast<long>(n)); }
 std::string againstLimit(int n) { return std::to_string(n) + "/" + std::to_string(kFleetLimit); }
 
 void drawFuelStock(const Globals& g, DrawList& out, const FuelStockPlace& place) {
     const double stock = g.*fuelKind(place.kind).stock;
-    if (stock > 0) figure(out, count(stock), place.at, kPanelText);
+    if (stock > 0) figure(out, panelFigure(stock), place.at, kPanelText);
     else if (stock == 0) figure(out, "0", place.at, kEmptyStockText);
-    else if (place.kind != FuelKind::Gasoline)
+    else if (place.kind != FuelKind::Gasoline)  // gasoline is never locked
         out.image(Layer::Screen, {.sprite = art::spr_top_lock_01, .x = place.at.x, .y = place.at.y});
 }
 
@@ -45,7 +44,7 @@ void drawBar(Game& game, DrawList& out) {
     const Globals& g = game.g;
     out.image(Layer::Screen, {.sprite = art::spr_top_menu, .x = kBarAt.x, .y = kBarAt.y});
     figure(out, moneyText(g.money), kTopBarMoneyAt, kPanelText);
-    figure(out, count(g.days), kTopBarDaysAt, kPanelText);
+    figure(out, panelFigure(g.days), kTopBarDaysAt, kPanelText);
     // Buses waiting in the garage count too; a station is counted by its sign.
     figure(out, againstLimit(game.room.count<Bus>()), kTopBarBusesAt, kPanelText);
     figure(out, againstLimit(game.room.count<StationPanel>()), kTopBarStationsAt, kPanelText);
