@@ -1,6 +1,7 @@
 #include "app/scene.h"
 
 #include "buses/bus_selector.h"
+#include "garage/fuel_station.h"
 #include "persistence/save_load.h"
 #include "roads/camera.h"
 #include "roads/crack_spawner.h"
@@ -28,6 +29,7 @@ static void buildArena(Game& game) {
     game.room.create<CrackSpawner>(game, 0, 0);
     game.room.create<PassengerGenerator>(game, 0, 0);
     game.room.create<BusSelector>(game, 0, 0);
+    game.room.create<FuelStation>(game, 0, 0);
     game.room.create<MainMenu>(game, 0, 0);
     game.room.create<TopBar>(game, 0, 0);
 }

@@ -197,6 +197,11 @@ enum Spr : SpriteId {
     spr_top_menu,
     spr_topmenu_night,
     spr_top_lock_01,
+    spr_fuel_station,
+    spr_gas_station_menu_01,
+    spr_gas_station_menu_night,
+    spr_buybutton_01,
+    spr_buybutton_night,
     kSpriteCount
 };
 
@@ -432,6 +437,16 @@ inline constexpr std::array<SpriteMeta, kSpriteCount> kSprites{{
     {"spr_top_menu", 1, 1024, 80, 512, 36, {}},
     {"spr_topmenu_night", 1, 1024, 80, 517, 38, {}},
     {"spr_top_lock_01", 1, 24, 26, 12, 3, {}},
+    // The fuel station's own image, invisible: the area over its shop and canopy that a right release must hit,
+    // around the middle of its block (it has no collision box, so the collision queries never reach this far).
+    {"spr_fuel_station", 1, 320, 122, 142, 74, {}},
+    // The fuel station's panel, drawn at (512, y) as it slides (at rest 640), and its night shade; the buy
+    // buttons by fuel kind, drawn at their row's y (at rest 730) over their hit rectangles, frame 5 the lock over
+    // a locked kind's button, and a button's night shade.
+    {"spr_gas_station_menu_01", 1, 1024, 310, 512, 160, {}},
+    {"spr_gas_station_menu_night", 1, 1024, 310, 512, 160, {}},
+    {"spr_buybutton_01", 6, 136, 72, 66, 35, {}},
+    {"spr_buybutton_night", 1, 136, 72, 66, 35, {}},
 }};
 
 inline constexpr SpriteTable sprites() { return {kSprites.data(), kSprites.size()}; }

@@ -71,6 +71,11 @@ void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
         case spr_top_menu: return paintTopBar(cr);
         case spr_topmenu_night: return paintTopBarNightShade(cr);
         case spr_top_lock_01: return paintFuelLock(cr);
+        case spr_gas_station_menu_01: return paintFuelPanel(cr);
+        case spr_gas_station_menu_night: return paintFuelPanelNightShade(cr);
+        case spr_buybutton_01: return paintBuyButton(cr, frame);
+        case spr_buybutton_night: return paintBuyButtonNightShade(cr);
+        case spr_fuel_station: return;  // the area a right release must hit, invisible
         default: return;  // the stop zones and the bus shapes are collision boxes only and show nothing
     }
 }

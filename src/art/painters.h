@@ -76,6 +76,13 @@ void paintTopBar(cairo_t* cr);
 void paintTopBarNightShade(cairo_t* cr);
 void paintFuelLock(cairo_t* cr);
 
+// The fuel station's panel and its night shade, the buy buttons by fuel kind (frame 5 the lock over a locked
+// kind's button) and a button's night shade
+void paintFuelPanel(cairo_t* cr);
+void paintFuelPanelNightShade(cairo_t* cr);
+void paintBuyButton(cairo_t* cr, int frame);
+void paintBuyButtonNightShade(cairo_t* cr);
+
 // Screen controls
 void paintSideButton(cairo_t* cr, int frame);
 void paintButtonShade(cairo_t* cr);

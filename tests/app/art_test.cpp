@@ -31,7 +31,7 @@ int visiblePixels(const Bitmap& bitmap) {
 
 bool isCollisionOnly(SpriteId id) {
     return id == spr_traffic_stop_01 || id == spr_traffic_stop_02 || id == spr_traffic_stop_03 ||
-           (id >= spr_01 && id <= spr_04);
+           (id >= spr_01 && id <= spr_04) || id == spr_fuel_station;
 }
 
 TEST(Art, EveryFrameHasItsCatalogSizeAndShowsSomething) {
