@@ -177,8 +177,9 @@ TEST_F(TopBarTest, ALeftReleaseOnTheBarBringsTheViewHome) {
         h.leftClickScreen(c.at);
         EXPECT_EQ(game().view.x, c.home ? kHomeView.x : 1000);
         EXPECT_EQ(game().view.y, c.home ? kHomeView.y : 800);
+        // A press on the fuel figures also opens the fuel station's panel, with a sound of its own.
         if (c.home) {
-            EXPECT_EQ(h.audio().plays(), plays + 1);
+            EXPECT_GT(h.audio().plays(), plays);
             EXPECT_EQ(h.audio().last(), art::sd_click);
         }
     }
