@@ -46,14 +46,20 @@ void Bus::onCreate(Game& game) {
 
 void Bus::onTimer(Game& game, int timer) {
     switch (timer) {
-        case RouteTick: progressRoute(); break;
+        case RouteTick:
+            progressRoute();
+            refuelAndService(game);
+            break;
         case PathRequest: requestPath(game); break;
-        case Upkeep: countJam(game); break;
+        case Upkeep: upkeepTick(game); break;
+        case FocusView: focusViewOnWreck(game); break;
+        case Explode: explode(game); break;
         case NoWayTest: testForWay(game); break;
         case ClearStopped:
             stopped = 0;
             error = kFullPatience;
             break;
+        case ClearBroken: clearBreakdown(game); break;
         default: break;
     }
 }

@@ -45,6 +45,7 @@ public:
     const char* saveName() const override { return kSaveName; }
     void onCreate(Game& game) override;
     void onTimer(Game& game, int timer) override;
+    void onKeyPress(Game& game, int code) override;  // Page Down wears the selected bus
     void onStep(Game& game) override;
     void onPathStep(Game& game) override;
     void drawWorld(Game& game, DrawList& out) override;
@@ -138,6 +139,20 @@ private:
     void countJam(Game& game);
     void testForWay(Game& game);
     void takeStopAsGoal(int k);
+
+    // Upkeep (bus_upkeep.cpp).
+    void upkeepTick(Game& game);
+    void burnFuel(Game& game);
+    void showCrackFigure(Game& game);
+    void startDestruction();
+    void focusViewOnWreck(Game& game);
+    void explode(Game& game);
+    void refuelAndService(Game& game);
+    void parkAtGarage(Game& game);
+    bool parkInFreeStand(Game& game);
+    void returnToStandWithNoWay(Game& game);
+    void breakDown();
+    void clearBreakdown(Game& game);
 };
 
 // Draws the route markers of a selected bus: one numbered marker per stop slot (bus_draw.cpp).

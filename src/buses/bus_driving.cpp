@@ -43,6 +43,8 @@ void Bus::onStep(Game& game) {
     }
     adoptRoutePick(game);
     endLap();
+    breakDown();
+    parkAtGarage(game);
     followWithView(game, *this);
 }
 

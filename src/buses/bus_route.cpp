@@ -13,7 +13,6 @@ constexpr double kRequestDelay = 90;     // a new goal is asked for this long af
 constexpr double kRetryDelay = 90;       // a failed request asks again after this long, for as long as it fails
 constexpr double kFirstNoWayTest = 60;
 constexpr double kNoWayTestSteps = 360;
-constexpr double kUpkeepSteps = 60;
 constexpr double kGiveUpRequestDelay = 10;
 constexpr double kRequestJam = 2;
 constexpr double kFailedPath = 1;        // `path` after a failed request; the bus panel shows a failed route
@@ -63,7 +62,8 @@ void Bus::requestPath(Game& game) {
     if (fuelled) jam = kRequestJam;
 }
 
-// Every 60 steps: a bus held up too long turns round and starts its lap again; then the jam counter moves.
+// Part of the 60-step upkeep tick: a bus held up too long turns round and starts its lap again; then the jam
+// counter moves.
 void Bus::countJam(Game& game) {
     if (error < 0) {
         follower.end();
@@ -81,13 +81,13 @@ void Bus::countJam(Game& game) {
     }
     if (blocked(game)) error -= 1;
     else if (error < kFullPatience) error += 1;
-    setTimer(Upkeep, kUpkeepSteps);
 }
 
-// Every 360 steps once armed: a goal no way leads to is shown as "no way". A bus that finds no way out of the
-// garage point goes back into a stand; that return belongs with parking.
+// Every 360 steps once armed: a goal no way leads to is shown as "no way", and a bus that finds no way out of
+// the garage point goes back into a stand.
 void Bus::testForWay(Game& game) {
     if (!game.mproad.findPath(position(), goal())) noway = 1;
+    returnToStandWithNoWay(game);
     setTimer(NoWayTest, kNoWayTestSteps);
 }
 

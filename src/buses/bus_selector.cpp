@@ -26,6 +26,9 @@ bool selectionAllowed(Game& game) {
 
 // The bus drives to the garage point from where it is; `park` makes it stay there.
 void sendToGarage(Bus& bus, bool park) {
+    // The bus stops on its old way until it has the new one, so that it never arrives at its old stop with the
+    // garage as its goal: it would park from there, or count the stop as an arrival and forget the garage.
+    bus.follower.end();
     bus.servicesent = 1;
     bus.startx = bus.x;
     bus.starty = bus.y;
@@ -44,6 +47,10 @@ void returnToGarage(Game& game, Bus& bus) {
     bus.localstops = 1;
     bus.setStop(1, kGaragePoint);
     for (int k = 2; k <= kRouteStops; ++k) bus.setStop(k, {});
+    // The one-stop route starts from its beginning: a bus standing at the end of a way would otherwise count
+    // that stop as an arrival and take an unset stop after it as its goal.
+    bus.reached = 0;
+    if (bus.pathPosition() == 1) bus.setPathPosition(0);
     sendToGarage(bus, true);
     game.g.stopcount = 1;
 }

@@ -114,6 +114,8 @@ TEST_F(DrivingTest, ACrackSlowsABusToACrawlAndItSpeedsUpAfterwards) {
 // Two buses driving toward each other on one road keep to their lanes and pass, lap after lap.
 TEST_F(DrivingTest, BusesMeetingHeadOnPassEachOther) {
     layStraightRoad();
+    // So long a run takes more than a tank: the fuel point lies just off the road.
+    layRoadAlong({cellOfGrid(kFuelPoint)});
     Bus& west = placeBus({kWestEnd, kRow});
     Bus& east = placeBus({kEastEnd, kRow});
     giveRoute(west, {{kEastEnd, kRow}, {kWestEnd, kRow}});
