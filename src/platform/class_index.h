@@ -22,19 +22,15 @@ public:
     // caller walks it.
     template <class T>
     const Members& of(const Instances& instances, int nextId) {
-        Entry& entry = entryOf(slot<T>());
-        if (entry.nextId != nextId)
-            catchUp(entry, instances, nextId, [](const Instance& i) { return dynamic_cast<const T*>(&i) != nullptr; });
-        return entry.members;
+        return current<T>(instances, nextId).members;
     }
     // Orders positions totally, so a damaged save's NaN sorts to an end instead of breaking the sort.
     static bool xOrder(double a, double b) { return std::weak_order(a, b) < 0; }
-    // The same list sorted by x in that order (ties in creation order), made again whenever the list has changed; for classes
-    // whose instances stay where they are made.
+    // The same list sorted by x in that order (ties in creation order), sorted again whenever the list has
+    // changed; for classes whose instances stay where they are made.
     template <class T>
     const Members& byX(const Instances& instances, int nextId) {
-        of<T>(instances, nextId);
-        Entry& entry = entryOf(slot<T>());
+        Entry& entry = current<T>(instances, nextId);
         if (!entry.byXCurrent) sortByX(entry);
         return entry.byX;
     }
@@ -64,6 +60,14 @@ private:
         if (k >= entries_.size()) entries_.resize(k + 1);
         if (!entries_[k]) entries_[k] = std::make_unique<Entry>();
         return *entries_[k];
+    }
+    // Class T's entry, with the instances made since its last query looked at.
+    template <class T>
+    Entry& current(const Instances& instances, int nextId) {
+        Entry& entry = entryOf(slot<T>());
+        if (entry.nextId != nextId)
+            catchUp(entry, instances, nextId, [](const Instance& i) { return dynamic_cast<const T*>(&i) != nullptr; });
+        return entry;
     }
     static void catchUp(Entry& entry, const Instances& instances, int nextId, Belongs belongs);
     static void sortByX(Entry& entry);

@@ -4,8 +4,9 @@ namespace qv {
 
 void Instance::setTimer(int n, double steps) {
     const auto i = static_cast<std::size_t>(n);
-    running_ += (steps > 0 ? 1 : 0) - (timers_.at(i) > 0 ? 1 : 0);
-    timers_[i] = steps;
+    timers_.at(i) = steps;
+    const unsigned bit = 1u << n;
+    running_ = steps > 0 ? running_ | bit : running_ & ~bit;
     writtenAt_[i] = room_ ? room_->stepNumber() : 0;
 }
 
@@ -18,14 +19,19 @@ double Room::longestReach(SpriteTable sprites) {
 }
 
 // A timer written during this step (by its own handlers or anyone else) waits for the next step.
+// Only the timers that count down are visited, lowest first; a handler may start or stop any of them meanwhile.
 void Instance::runTimers(Game& game, long step) {
-    for (int n = 0; n < kTimers && running_ > 0 && !removed_; ++n) {
+    for (int from = 0; !removed_;) {
+        const unsigned waiting = running_ & (~0u << from);
+        if (waiting == 0) return;
+        const int n = std::countr_zero(waiting);
+        from = n + 1;
         const auto i = static_cast<std::size_t>(n);
-        if (writtenAt_[i] == step || timers_[i] <= 0) continue;
+        if (writtenAt_[i] == step) continue;
         timers_[i] -= 1;
         if (timers_[i] <= 0) {
             timers_[i] = -1;
-            --running_;
+            running_ &= ~(1u << n);
             onTimer(game, n);
         }
     }
@@ -56,7 +62,7 @@ void Room::step(Game& game, StepContext ctx) {
     const std::size_t existing = instances_.size();
     for (std::size_t i = 0; i < existing; ++i) {
         Instance& inst = *instances_[i];
-        if (!inst.removed_ && inst.running_ > 0) inst.runTimers(game, step_);
+        if (!inst.removed_ && inst.running_ != 0) inst.runTimers(game, step_);
     }
     for (int code : ctx.input.keysPressed()) phase(KeyPress, [&](Instance& i) { i.onKeyPress(game, code); });
     for (int code : ctx.input.keysReleased()) phase(KeyRelease, [&](Instance& i) { i.onKeyRelease(game, code); });

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -78,7 +79,7 @@ private:
     Room* room_ = nullptr;
     std::array<double, kTimers> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::array<long, kTimers> writtenAt_{};
-    int running_ = 0;  // how many timers count down; an instance with none skips the timer phase
+    unsigned running_ = 0;  // bit n set while timer n counts down; an instance with none skips the timer phase
 };
 
 // What one step reads and writes besides the instances.
@@ -136,6 +137,15 @@ public:
         for (const auto& inst : instances_)
             if (!inst->removed_) f(*inst);
     }
+    // The first instance of class T, in creation order, for which the predicate holds.
+    template <class T, class Pred>
+    T* find(Pred&& pred) {
+        for (Instance* inst : index_.of<T>(instances_, nextId_)) {
+            T& t = static_cast<T&>(*inst);
+            if (!inst->removed_ && pred(t)) return &t;
+        }
+        return nullptr;
+    }
     template <class T>
     int count() {
         int n = 0;
@@ -176,9 +186,13 @@ public:
     template <class T>
     T* overlappingBox(const Box& box, const Instance* except = nullptr) {
         const Box near = withinReach(box);
-        return find<T>([&](const T& t) {
-            return &t != except && near.contains(t.position()) && box.overlaps(t.collisionBox(sprites_));
-        });
+        // The position comes first: it turns away nearly every instance, most of them on x alone.
+        for (Instance* inst : index_.of<T>(instances_, nextId_)) {
+            if (near.contains(inst->position()) && !inst->removed_ && inst != except &&
+                box.overlaps(inst->collisionBox(sprites_)))
+                return static_cast<T*>(inst);
+        }
+        return nullptr;
     }
     // Whether any instance of class T overlaps the box, for a class whose instances never move once made (they
     // may change their shape): such a class is kept sorted by position, and the search looks only at the
@@ -191,7 +205,7 @@ public:
         auto it = std::ranges::lower_bound(sorted, near.left, ClassIndex::xOrder, xOf);
         for (; it != sorted.end() && (*it)->x < near.right; ++it) {
             const Instance& t = **it;
-            if (!t.removed_ && near.contains(t.position()) && box.overlaps(t.collisionBox(sprites_))) return true;
+            if (near.contains(t.position()) && !t.removed_ && box.overlaps(t.collisionBox(sprites_))) return true;
         }
         return false;
     }
@@ -220,15 +234,6 @@ private:
                 !std::is_same_v<decltype(&T::drawScreen), Draw>};
     }
     void adopt(std::unique_ptr<Instance> inst, double x, double y, const Handled& handled);
-    // The first instance of class T, in creation order, for which the predicate holds.
-    template <class T, class Pred>
-    T* find(Pred&& pred) {
-        for (Instance* inst : index_.of<T>(instances_, nextId_)) {
-            T& t = static_cast<T&>(*inst);
-            if (!inst->removed_ && pred(t)) return &t;
-        }
-        return nullptr;
-    }
     template <class F>
     void phase(Phase p, F&& f) {
         // Instances created in a phase join from the next phase on, so none handles the event that made it.

@@ -95,12 +95,9 @@ void TrafficLight::onStep(Game& game) {
 // so the two meet at the next step; zones stay inside their own cell, so neighbouring lights never meet.
 bool TrafficLight::overlapsLightOfMyVariant(Game& game) {
     const Box mine = collisionBox(game.sprites());
-    bool found = false;
-    game.room.each<TrafficLight>([&](TrafficLight& other) {
-        if (&other != this && other.variant() == variant() && mine.overlaps(other.collisionBox(game.sprites())))
-            found = true;
-    });
-    return found;
+    return game.room.find<TrafficLight>([&](const TrafficLight& other) {
+        return &other != this && other.variant() == variant() && mine.overlaps(other.collisionBox(game.sprites()));
+    }) != nullptr;
 }
 
 void TrafficLight::drawWorld(Game& game, DrawList& out) {
