@@ -11,6 +11,7 @@
 #include "art/sounds.h"
 #include "buses/bus.h"
 #include "buses/bus_panel.h"
+#include "garage/fuel_station.h"
 #include "stations/station_fixture.h"
 #include "ui/top_bar.h"
 
@@ -183,6 +184,22 @@ TEST_F(TopBarTest, ALeftReleaseOnTheBarBringsTheViewHome) {
             EXPECT_EQ(h.audio().last(), art::sd_click);
         }
     }
+}
+
+// The press opens the fuel station's panel; its release, on the bar as well, brings the view home.
+TEST_F(TopBarTest, APressOnTheFuelFiguresOpensTheFuelPanelAndItsReleaseBringsTheViewHome) {
+    const FuelStation* fuel = game().room.first<FuelStation>();
+    ASSERT_NE(fuel, nullptr);
+    game().view.x = 1000;
+    game().view.y = 800;
+    h.pointerAtScreen({700, 30});
+    h.press(Button::Left);
+    EXPECT_EQ(fuel->menu, 1);
+    EXPECT_EQ(game().view.x, 1000);
+    h.release(Button::Left);
+    EXPECT_EQ(fuel->menu, 1);
+    EXPECT_EQ(game().view.x, kHomeView.x);
+    EXPECT_EQ(game().view.y, kHomeView.y);
 }
 
 TEST_F(TopBarTest, NeitherTheRightButtonNorAMutedGameClicks) {
