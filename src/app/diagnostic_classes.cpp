@@ -5,6 +5,7 @@
 #include "buses/bus_placer.h"
 #include "roads/manual_crack_placer.h"
 #include "stations/station_ghost.h"
+#include "ui/debug_probe.h"
 
 namespace qv {
 
@@ -29,6 +30,7 @@ constexpr std::array kDiagnosticClasses{
     diagnostic<BusPlacer>("BusPlacer"),
     diagnostic<ManualCrackPlacer>("ManualCrackPlacer"),
     diagnostic<StationGhost>("StationGhost"),
+    diagnostic<DebugProbe>("DebugProbe"),
 };
 
 }  // namespace

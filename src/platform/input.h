@@ -14,6 +14,7 @@ enum class Button { Left = 0, Right = 1 };
 // Key codes the game uses (the classic virtual-key numbers).
 namespace key {
 inline constexpr int Back = 8;
+inline constexpr int Control = 17;
 inline constexpr int Digit0 = 48;
 inline constexpr int PageDown = 34;
 inline constexpr int F9 = 120;

@@ -35,6 +35,8 @@ std::optional<int> gameKeyCode(SDL_Keycode key) {
     switch (key) {
         case SDLK_BACKSPACE:
         case SDLK_AC_BACK: return key::Back;  // a phone's back button quits like Backspace
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return key::Control;
         case SDLK_PAGEDOWN: return key::PageDown;
         case SDLK_F9: return key::F9;
         case SDLK_F10: return key::F10;
