@@ -324,4 +324,26 @@ void paintStation(cairo_t* cr, StationImage image, bool night) {
     }
 }
 
+void paintStationLevel(cairo_t* cr, int level, bool night) {
+    const auto piece = [cr, night](StationImage image) {
+        const Vec c = centreOf(image);
+        cairo_save(cr);
+        cairo_translate(cr, -c.x, -c.y);
+        paintStation(cr, image, night);
+        cairo_restore(cr);
+    };
+    switch (level) {
+        case 1: return piece(StationImage::L1A);
+        case 2: return piece(StationImage::L2A);
+        case 3: return piece(StationImage::L3A);
+        case 4:
+            for (const StationImage image : {StationImage::L4ALarge1, StationImage::L4ALarge2, StationImage::L4ASmall})
+                piece(image);
+            return;
+        case 5: return piece(StationImage::L5A);
+        case 6: return piece(StationImage::L6A);
+        default: return;
+    }
+}
+
 }  // namespace qv::art
