@@ -13,6 +13,7 @@
 #include "sdl/mixer_audio.h"
 #include "sdl/screenshot.h"
 #include "sdl/sdl_backend.h"
+#include "sdl/url_launcher.h"
 #include "world/game.h"
 
 namespace qv {
@@ -72,6 +73,8 @@ int runWindowed(const Options& options) {
                           .windowWidth = static_cast<double>(size.w),
                           .windowHeight = static_cast<double>(size.h)},
               *audio, buildScene);
+    sdl::UrlLauncher launcher;
+    game.useLauncher(launcher);
     updateDisplaySize(game, *window);
     sdl::FrameRenderer renderer(window->renderer(), game.sprites(), sdl::allSprites(game.sprites()),
                               sdl::AtlasScales::FullAndHalf);

@@ -202,6 +202,15 @@ enum Spr : SpriteId {
     spr_gas_station_menu_night,
     spr_buybutton_01,
     spr_buybutton_night,
+    spr_settingsmenu,
+    spr_settingsmenu_02,
+    spr_settingsmenu_shade,
+    spr_settingsbuttons,
+    spr_trafficlights,
+    spr_tutorial,
+    spr_smallclose,
+    spr_newgame,
+    spr_newgamefailed,
     kSpriteCount
 };
 
@@ -447,6 +456,22 @@ inline constexpr std::array<SpriteMeta, kSpriteCount> kSprites{{
     {"spr_gas_station_menu_night", 1, 1024, 310, 512, 160, {}},
     {"spr_buybutton_01", 6, 136, 72, 66, 35, {}},
     {"spr_buybutton_night", 1, 136, 72, 66, 35, {}},
+    // The settings bar, drawn at (45, 303) beside the settings button: desktop (nine buttons) and mobile (eight,
+    // without the leaderboard), and its night shade, which spares the settings button; the marks over its
+    // buttons, drawn 4 above their centres: 0 save without quitting, 1 sound off, 2 always day, 3 always
+    // night, 4 help cards off, and the traffic lights switched off.
+    {"spr_settingsmenu", 1, 860, 100, 0, 50, {}},
+    {"spr_settingsmenu_02", 1, 860, 100, 0, 50, {}},
+    {"spr_settingsmenu_shade", 1, 860, 100, 0, 50, {}},
+    {"spr_settingsbuttons", 5, 84, 84, 42, 38, {}},
+    {"spr_trafficlights", 1, 84, 84, 42, 38, {}},
+    // The tutorial's eight pages, mobile 0..7 and desktop 8..15, and its close control; the new-game
+    // confirmation, mobile 0 and desktop 1, and the notice that the old save could not be deleted; all of
+    // them centred where the help cards show.
+    {"spr_tutorial", 16, 446, 125, 223, 62.5, {}},
+    {"spr_smallclose", 1, 48, 48, 24, 24, {}},
+    {"spr_newgame", 2, 446, 125, 223, 62.5, {}},
+    {"spr_newgamefailed", 1, 446, 125, 223, 62.5, {}},
 }};
 
 inline constexpr SpriteTable sprites() { return {kSprites.data(), kSprites.size()}; }

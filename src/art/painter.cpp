@@ -76,6 +76,15 @@ void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
         case spr_buybutton_01: return paintBuyButton(cr, frame);
         case spr_buybutton_night: return paintBuyButtonNightShade(cr);
         case spr_fuel_station: return;  // the area a right release must hit, invisible
+        case spr_settingsmenu: return paintSettingsBar(cr, true);
+        case spr_settingsmenu_02: return paintSettingsBar(cr, false);
+        case spr_settingsmenu_shade: return paintSettingsBarShade(cr);
+        case spr_settingsbuttons: return paintSettingsMark(cr, frame);
+        case spr_trafficlights: return paintLightsOffMark(cr);
+        case spr_tutorial: return paintTutorialPage(cr, frame);
+        case spr_smallclose: return paintSmallClose(cr);
+        case spr_newgame: return paintNewGameCard(cr, frame);
+        case spr_newgamefailed: return paintNewGameFailed(cr);
         default: return;  // the stop zones and the bus shapes are collision boxes only and show nothing
     }
 }

@@ -87,9 +87,12 @@ void switchToolOff(Game& game, const ToolButton& b) {
 }  // namespace
 
 void MainMenu::drawScreen(Game& game, DrawList& out) {
+    tutorial_.drawAndTest(game, *this, out);
     drawSideButtons(game, out);
     drawHelpCard(game, out);
+    settingsBar_.drawMarks(game, *this, out);
     testSideButtons(game);
+    settingsBar_.test(game, *this);
 }
 
 void MainMenu::drawSideButtons(Game& game, DrawList& out) const {
@@ -98,7 +101,10 @@ void MainMenu::drawSideButtons(Game& game, DrawList& out) const {
         drawButton(game.g, out, frame, b.circle.centre);
     }
     drawButton(game.g, out, kSettingsClosedFrame, kSettingsButton.centre);
-    if (game.g.settings == 1) drawButton(game.g, out, kSettingsOpenFrame, kSettingsButton.centre);
+    if (game.g.settings == 1) {
+        SettingsBar::drawBar(out);
+        drawButton(game.g, out, kSettingsOpenFrame, kSettingsButton.centre);
+    }
 }
 
 void MainMenu::drawHelpCard(Game& game, DrawList& out) const {

@@ -1,8 +1,10 @@
-// The MainMenu: the six side buttons that switch one map tool or the settings bar on at a time, and the
-// help card of the active tool; all of it happens in its screen-layer draw.
+// The MainMenu: the six side buttons that switch one map tool or the settings bar on at a time, the help card
+// of the active tool, the settings bar and the tutorial; all of it happens in its screen-layer draw.
 #pragma once
 
 #include "platform/room.h"
+#include "ui/settings_bar.h"
+#include "ui/tutorial.h"
 
 namespace qv {
 
@@ -11,11 +13,15 @@ public:
     const char* className() const override { return "MainMenu"; }
     // Drawn and tested after the world tools have seen this step's release.
     void drawScreen(Game& game, DrawList& out) override;
+    void onTimer(Game& game, int timer) override { settingsBar_.onTimer(game, *this, timer); }
 
 private:
     void drawSideButtons(Game& game, DrawList& out) const;
     void drawHelpCard(Game& game, DrawList& out) const;
     void testSideButtons(Game& game);
+
+    Tutorial tutorial_;
+    SettingsBar settingsBar_;
 };
 
 }  // namespace qv

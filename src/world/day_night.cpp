@@ -1,6 +1,7 @@
 #include "world/day_night.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "world/game.h"
@@ -16,6 +17,8 @@ using enum GameState::Timer;
 constexpr double kDayLength = 7200;
 constexpr double kNightLength = 3600;
 constexpr double kFixedModeDay = 10800;
+constexpr double kSettingRestartDelay = 10;
+constexpr double kDaySettings = 3;  // 0 cycle, 1 always day, 2 always night
 
 // Cancels every timer of the cycle except the ones named.
 void cancelAllBut(GameState& s, std::initializer_list<int> kept) {
@@ -74,6 +77,16 @@ void fixedModeTick(Game& game, GameState& s, double daytime, int timer) {
 }
 
 }  // namespace
+
+void switchDaySetting(Game& game, GameState& s) {
+    const double setting = std::fmod(game.g.daysetting + 1, kDaySettings);
+    game.g.daysetting = setting;
+    if (game.g.days > 0) game.g.days -= 1;
+    s.setTimer(kRestartTimer, kSettingRestartDelay);
+    // The cycle restarts in the morning's fade; the fixed modes show no overlay.
+    s.alpha = setting == 0 ? 0.7 : 0;
+    relayMap(game, setting == 2 ? 1 : 0);
+}
 
 void runDayNightTimer(Game& game, GameState& s, int timer) {
     switch (timer) {

@@ -9,6 +9,7 @@
 #include "platform/audio.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "platform/launcher.h"
 #include "platform/pathgrid.h"
 #include "platform/rng.h"
 #include "platform/room.h"
@@ -84,6 +85,11 @@ public:
     Audio& audio;
     PanelGestures gestures;  // which open panel the pointer's current gesture belongs to
 
+    // Opens mail and web addresses in the system's programs: the null one, which opens nothing, until the
+    // window's own is plugged in.
+    Launcher& launcher() { return *launcher_; }
+    void useLauncher(Launcher& l) { launcher_ = &l; }
+
 private:
     void enterScene(Scene s);
     void applyPendingScene();
@@ -94,6 +100,8 @@ private:
     std::optional<Scene> pendingScene_;
     bool ended_ = false;
     long totalSteps_ = 0;
+    NullLauncher nullLauncher_;
+    Launcher* launcher_ = &nullLauncher_;
 };
 
 }  // namespace qv

@@ -103,6 +103,7 @@ TEST_F(MenuTest, HelpCardShowsTheActiveTool) {
 }
 
 TEST_F(MenuTest, ButtonsAndCardAreDimmedAtNight) {
+    h.g().tutorial = 0;  // a new game's first tutorial page has a shade of its own
     h.step();
     EXPECT_EQ(screenImages(art::spr_overlayblack), 0);
     clickButton(kRoadButton);

@@ -1,0 +1,140 @@
+#include "ui/settings_bar.h"
+
+#include <array>
+
+#include "art/catalog.h"
+#include "art/sounds.h"
+#include "roads/traffic_light.h"
+#include "world/day_night.h"
+#include "world/game.h"
+#include "world/game_state.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Point kBarAt{45, 303};
+constexpr double kMarkY = 303;
+
+void saveAndQuit(Game& game, Instance& menu) {
+    menu.setTimer(SettingsBar::kSaveTimer, SettingsBar::kSaveDelay);
+    game.playSound(art::sd_click);
+}
+
+// The click is played after the change, so it is heard only when the sound comes on.
+void toggleSound(Game& game, Instance&) {
+    game.g.sound = game.g.sound == 1 ? 0 : 1;
+    game.playSound(art::sd_click);
+}
+
+void toggleLights(Game& game, Instance&) {
+    game.playSound(art::sd_click);
+    if (game.g.on == 1) {
+        game.g.on = 0;
+    } else {
+        resetAllLights(game);
+        game.g.on = 1;
+    }
+}
+
+void nextDaySetting(Game& game, Instance&) {
+    game.playSound(art::sd_click);
+    if (GameState* state = game.room.first<GameState>()) switchDaySetting(game, *state);
+}
+
+void openTutorial(Game& game, Instance&) {
+    game.g.tutorial = 1;
+    game.playSound(art::sd_click);
+}
+
+void toggleHelpCards(Game& game, Instance&) {
+    game.g.helpy = game.g.helpy == 1 ? 0 : 1;
+    game.playSound(art::sd_click);
+}
+
+void mailTheMaker(Game& game, Instance&) {
+    game.playSound(art::sd_click);
+    game.launcher().open(contactMailLink());
+}
+
+void toggleNewGame(Game& game, Instance&) {
+    if (game.g.newgame == 0) {
+        game.g.newgame = 1;
+        game.playSound(art::sd_menu);
+    } else {
+        game.g.newgame = 0;
+        game.playSound(art::sd_click);
+    }
+}
+
+struct BarButton {
+    Circle circle;
+    void (*act)(Game&, Instance& menu);
+};
+
+// In the order the buttons are tested; the leaderboard button comes with the achievements panel.
+constexpr std::array<BarButton, 8> kBarButtons{{
+    {kSaveAndQuitButton, saveAndQuit},
+    {kSoundButton, toggleSound},
+    {kLightsButton, toggleLights},
+    {kDaySettingButton, nextDaySetting},
+    {kTutorialButton, openTutorial},
+    {kHelpCardsButton, toggleHelpCards},
+    {kContactButton, mailTheMaker},
+    {kNewGameButton, toggleNewGame},
+}};
+
+constexpr std::array<HitArea, 9> kBarControls{kSaveAndQuitButton, kSoundButton,     kLightsButton,
+                                              kDaySettingButton,  kTutorialButton,  kHelpCardsButton,
+                                              kContactButton,     kNewGameButton,   kLeaderboardButton};
+
+void mark(DrawList& out, SpriteId sprite, int frame, double x) {
+    out.image(Layer::Screen, {.sprite = sprite, .frame = frame, .x = x, .y = kMarkY});
+}
+
+}  // namespace
+
+std::string contactMailLink() { return std::string("mailto:") + kContactAddress + "?subject=" + kContactSubject; }
+
+void SettingsBar::drawBar(DrawList& out) {
+    const SpriteId bar = kMenuFamily == MenuFamily::Desktop ? art::spr_settingsmenu : art::spr_settingsmenu_02;
+    out.image(Layer::Screen, {.sprite = bar, .x = kBarAt.x, .y = kBarAt.y});
+}
+
+void SettingsBar::drawMarks(Game& game, const Instance& menu, DrawList& out) {
+    const Globals& g = game.g;
+    const long stamp = opening_.follow(game, g.settings == 1);
+    if (stamp != 0) {
+        game.gestures.show(game, menu, stamp, kBarControls);
+        if (g.sound == 0) mark(out, art::spr_settingsbuttons, 1, 217);
+        if (g.on == 0) mark(out, art::spr_trafficlights, 0, 307);
+        if (g.daysetting == 1) mark(out, art::spr_settingsbuttons, 2, 397);
+        if (g.daysetting == 2) mark(out, art::spr_settingsbuttons, 3, 397);
+        if (g.helpy == 0) mark(out, art::spr_settingsbuttons, 4, 577);
+        // The bar's shade spares the settings button, which has its own.
+        dimAtNight(g, out, art::spr_settingsmenu_shade, kBarAt);
+    }
+    newGame_.draw(game, out);
+}
+
+void SettingsBar::test(Game& game, Instance& menu) {
+    if (game.g.settings != 1) return;
+    const Input& in = game.input;
+    if (in.released(0, Button::Left) && game.gestures.owns(game, menu)) {
+        for (const BarButton& b : kBarButtons)
+            if (releasedIn(in, b.circle)) b.act(game, menu);
+    }
+    newGame_.test(game, menu);
+}
+
+void SettingsBar::onTimer(Game& game, Instance& menu, int timer) {
+    if (timer == kSaveTimer) {
+        // The complete save, the same as the autosave's, is written here once the game has one.
+        menu.setTimer(kQuitTimer, kQuitDelay);
+    } else if (timer == kQuitTimer) {
+        game.endProgram();
+    }
+    newGame_.onTimer(timer);
+}
+
+}  // namespace qv

@@ -1,0 +1,301 @@
+// The settings bar through clicks: each of its buttons and the marks they leave, the day setting's cycle and
+// the day it costs, the mail link, save and quit's two timers, and the new game that deletes the save files
+// (or, when one cannot go, says so and keeps the game).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "art/catalog.h"
+#include "art/sounds.h"
+#include "roads/map_tools_fixture.h"
+#include "roads/traffic_light.h"
+#include "ui/main_menu.h"
+#include "ui/new_game.h"
+#include "ui/settings_bar.h"
+#include "world/game_state.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public MapToolsTest {
+protected:
+    // The bar answers from the frame after the one that opened it: a press is judged on what the player saw.
+    void openSettings() {
+        clickButton(kSettingsButton);
+        ASSERT_EQ(h.g().settings, 1);
+        h.step();
+    }
+    // A click on a button and the frame after it, which shows what the click changed.
+    void clickAndLook(const Circle& button) {
+        clickButton(button);
+        h.step();
+    }
+    std::optional<DrawCommand> screenImage(SpriteId sprite, int frame = -1) {
+        for (const DrawCommand& d : h.game().draws.commands())
+            if (d.layer == Layer::Screen && d.kind == DrawKind::Image && d.sprite == sprite &&
+                (frame < 0 || d.frame == frame))
+                return d;
+        return std::nullopt;
+    }
+    GameState& state() { return *h.game().room.first<GameState>(); }
+    MainMenu& menu() { return *h.game().room.first<MainMenu>(); }
+    void writeSaveFiles() {
+        for (const char* name : kSaveFilesInDeletionOrder) std::ofstream(h.saveDir() / name) << "[Save]\n";
+    }
+    int saveFilesLeft() {
+        int n = 0;
+        for (const char* name : kSaveFilesInDeletionOrder) n += fs::exists(h.saveDir() / name) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(SettingsTest, TheBarShowsItsButtonsWhileOpenAndAnswersNothingWhileClosed) {
+    EXPECT_FALSE(screenImage(art::spr_settingsmenu));
+    clickButton(kSoundButton);  // the bar is closed: its buttons do nothing
+    EXPECT_EQ(h.g().sound, 1);
+    openSettings();
+    const auto bar = screenImage(art::spr_settingsmenu);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->x, 45);
+    EXPECT_EQ(bar->y, 303);
+    EXPECT_TRUE(screenImage(art::spr_sidebutton_01, 11));
+    clickAndLook(kSettingsButton);
+    EXPECT_FALSE(screenImage(art::spr_settingsmenu));
+}
+
+TEST_F(SettingsTest, SoundClicksOnlyWhenItComesBackOn) {
+    openSettings();
+    const int plays = h.audio().plays();
+    clickAndLook(kSoundButton);
+    EXPECT_EQ(h.g().sound, 0);
+    EXPECT_EQ(h.audio().plays(), plays);
+    ASSERT_TRUE(screenImage(art::spr_settingsbuttons, 1));
+    EXPECT_EQ(screenImage(art::spr_settingsbuttons, 1)->x, 217);
+    clickAndLook(kSoundButton);
+    EXPECT_EQ(h.g().sound, 1);
+    EXPECT_EQ(h.audio().plays(), plays + 1);
+    EXPECT_EQ(h.audio().last(), art::sd_click);
+    EXPECT_FALSE(screenImage(art::spr_settingsbuttons, 1));
+}
+
+TEST_F(SettingsTest, LightsSwitchOffAndComeBackOnInTheirFirstPhase) {
+    layTee();
+    placeLight(kMid);
+    TrafficLight* light = lightOn(kMid);
+    ASSERT_NE(light, nullptr);
+    openSettings();
+    const int plays = h.audio().plays();
+    clickAndLook(kLightsButton);
+    EXPECT_EQ(h.g().on, 0);
+    EXPECT_EQ(h.audio().plays(), plays + 1);  // the click comes before the change
+    EXPECT_TRUE(screenImage(art::spr_trafficlights, 0));
+    h.step(200);
+    EXPECT_EQ(light->forgalom, 0);
+    light->irany = 5;  // wherever the blinking had got to
+    clickAndLook(kLightsButton);
+    EXPECT_EQ(h.g().on, 1);
+    EXPECT_EQ(light->forgalom, 1);
+    EXPECT_EQ(light->irany, 0);
+    EXPECT_FALSE(screenImage(art::spr_trafficlights));
+}
+
+TEST_F(SettingsTest, DaySettingCyclesRelaysTheMapAndCountsTheDayAgain) {
+    struct Case {
+        double setting;
+        double daytime;
+        double alpha;
+        int mark;  // frame of spr_settingsbuttons over the button, or -1
+    };
+    const std::array<Case, 3> cases{{{1, 0, 0, 2}, {2, 1, 0, 3}, {0, 0, 0.7, -1}}};
+    openSettings();
+    h.g().days = 5;
+    double days = 5;
+    for (const Case& c : cases) {
+        clickButton(kDaySettingButton);
+        days -= 1;
+        EXPECT_EQ(h.g().daysetting, c.setting);
+        EXPECT_EQ(h.g().days, days);
+        EXPECT_EQ(h.g().daytime, c.daytime);
+        EXPECT_DOUBLE_EQ(state().alpha, c.alpha);
+        EXPECT_EQ(state().timer(GameState::kRestartTimer), 10);
+        EXPECT_EQ(h.audio().last(), art::sd_click);
+        h.step();
+        EXPECT_EQ(screenImage(art::spr_settingsbuttons, 2).has_value(), c.mark == 2);
+        EXPECT_EQ(screenImage(art::spr_settingsbuttons, 3).has_value(), c.mark == 3);
+    }
+}
+
+TEST_F(SettingsTest, AlwaysNightAtDayThreeGivesTheDayBackTwentyStepsLater) {
+    openSettings();
+    clickButton(kDaySettingButton);
+    h.step(30);  // always day has taken over the timers
+    h.g().days = 3;
+    clickButton(kDaySettingButton);
+    ASSERT_EQ(h.g().daysetting, 2);
+    EXPECT_EQ(h.g().days, 2);
+    EXPECT_EQ(h.g().daytime, 1);
+    h.step(19);
+    EXPECT_EQ(h.g().days, 2);
+    h.step();
+    EXPECT_EQ(h.g().days, 3);
+    EXPECT_EQ(h.g().daytime, 1);
+    EXPECT_EQ(state().timer(GameState::kAlwaysNightTimer), 10800);
+}
+
+TEST_F(SettingsTest, ADaySettingAtDayZeroLosesNoDay) {
+    openSettings();
+    ASSERT_EQ(h.g().days, 0);
+    clickButton(kDaySettingButton);
+    EXPECT_EQ(h.g().days, 0);
+}
+
+TEST_F(SettingsTest, TutorialButtonOpensThePagesAtTheFirst) {
+    for (const double page : {0.0, 5.0, 1.0}) {
+        h.g().tutorial = page;
+        openSettings();
+        clickButton(kTutorialButton);
+        EXPECT_EQ(h.g().tutorial, 1);
+        clickButton(kSettingsButton);
+    }
+}
+
+TEST_F(SettingsTest, HelpCardsFollowTheActiveToolAndTheButtonHidesThem) {
+    struct Case {
+        Circle button;
+        int card;
+    };
+    const std::array<Case, 5> cases{{
+        {kRoadButton, 6}, {kStationButton, 7}, {kTrafficLightButton, 8}, {kDemolishButton, 9}, {kRepairButton, 10}}};
+    for (const Case& c : cases) {
+        clickAndLook(c.button);
+        ASSERT_TRUE(screenImage(art::spr_infos));
+        EXPECT_EQ(screenImage(art::spr_infos)->frame, c.card);
+        clickButton(c.button);
+    }
+    openSettings();
+    EXPECT_FALSE(screenImage(art::spr_infos));  // the settings card waits while a tutorial page shows
+    h.g().tutorial = 0;
+    h.step();
+    ASSERT_TRUE(screenImage(art::spr_infos, 11));
+    clickAndLook(kHelpCardsButton);
+    EXPECT_EQ(h.g().helpy, 0);
+    EXPECT_FALSE(screenImage(art::spr_infos));
+    EXPECT_TRUE(screenImage(art::spr_settingsbuttons, 4));
+    clickAndLook(kRoadButton);
+    EXPECT_FALSE(screenImage(art::spr_infos));
+}
+
+TEST_F(SettingsTest, ContactOpensANewMailToTheMaker) {
+    NullLauncher mail;
+    h.game().useLauncher(mail);
+    openSettings();
+    clickButton(kContactButton);
+    ASSERT_EQ(mail.opened().size(), 1u);
+    EXPECT_EQ(mail.opened().front(), std::string("mailto:") + kContactAddress + "?subject=Quintavel");
+    EXPECT_EQ(h.audio().last(), art::sd_click);
+}
+
+TEST_F(SettingsTest, SaveAndQuitSavesAfterFiveStepsAndEndsThirtyLater) {
+    openSettings();
+    clickButton(kSaveAndQuitButton);
+    h.step(4);
+    EXPECT_LE(menu().timer(SettingsBar::kQuitTimer), 0);
+    h.step();  // the save step
+    EXPECT_EQ(menu().timer(SettingsBar::kQuitTimer), 30);
+    h.step(29);
+    EXPECT_FALSE(h.game().ended());
+    h.step();
+    EXPECT_TRUE(h.game().ended());
+}
+
+TEST_F(SettingsTest, NewGameButtonAsksAndAsksNoMore) {
+    openSettings();
+    clickAndLook(kNewGameButton);
+    EXPECT_EQ(h.g().newgame, 1);
+    EXPECT_EQ(h.audio().last(), art::sd_menu);
+    ASSERT_TRUE(screenImage(art::spr_newgame, 1));
+    EXPECT_EQ(screenImage(art::spr_newgame, 1)->x, 500);
+    clickAndLook(kNewGameButton);
+    EXPECT_EQ(h.g().newgame, 0);
+    EXPECT_EQ(h.audio().last(), art::sd_click);
+    EXPECT_FALSE(screenImage(art::spr_newgame));
+}
+
+TEST_F(SettingsTest, ARightReleaseOnTheCardDeletesTheSaveAndStartsANewGame) {
+    writeSaveFiles();
+    h.g().money = 5;
+    h.g().tutorial = 0;
+    const int oldMenu = menu().id();
+    openSettings();
+    clickButton(kNewGameButton);
+    h.pointerAtScreen({500, 134});
+    h.leftClick();  // a left release does not start anything
+    EXPECT_EQ(saveFilesLeft(), 6);
+    h.rightClick();
+    EXPECT_EQ(saveFilesLeft(), 0);
+    EXPECT_NE(menu().id(), oldMenu);
+    EXPECT_EQ(h.g().money, 3000000);
+    EXPECT_EQ(h.g().settings, 0);
+    EXPECT_EQ(h.g().tutorial, 1);
+}
+
+TEST_F(SettingsTest, ARightReleaseWithoutTheQuestionDoesNothing) {
+    writeSaveFiles();
+    openSettings();
+    h.pointerAtScreen({500, 134});
+    h.rightClick();
+    EXPECT_EQ(saveFilesLeft(), 6);
+    EXPECT_EQ(h.g().settings, 1);
+}
+
+TEST_F(SettingsTest, ASaveThatCannotBeDeletedKeepsTheGameAndSaysSo) {
+    writeSaveFiles();
+    fs::remove(h.saveDir() / "Save.ini");
+    fs::create_directories(h.saveDir() / "Save.ini" / "inside");
+    h.g().money = 5;
+    const int oldMenu = menu().id();
+    openSettings();
+    clickButton(kNewGameButton);
+    h.pointerAtScreen({500, 134});
+    h.rightClick();
+    EXPECT_EQ(saveFilesLeft(), 6);  // nothing went: the folder was found before any file was deleted
+    EXPECT_EQ(menu().id(), oldMenu);
+    EXPECT_EQ(h.g().money, 5);
+    EXPECT_EQ(h.g().newgame, 0);
+    h.step();
+    EXPECT_TRUE(screenImage(art::spr_newgamefailed));
+    h.step(static_cast<int>(NewGameConfirmation::kMessageSteps) - 1);
+    EXPECT_FALSE(screenImage(art::spr_newgamefailed));
+}
+
+TEST(SaveDeletion, DeletesThePresentFilesInTheirOrderAndSkipsTheMissing) {
+    TempDir dir;
+    for (const char* name : {"Objects.ini", "Save.ini", "Terrain1.ini", "Array2.ini"})
+        std::ofstream(dir.path() / name) << "x";
+    std::ofstream(dir.path() / "Other.ini") << "kept";
+    const SaveDeletion done = deleteSaveFiles(dir.path());
+    EXPECT_FALSE(done.failure);
+    EXPECT_EQ(done.deleted, (std::vector<std::string>{"Terrain1.ini", "Save.ini", "Array2.ini", "Objects.ini"}));
+    EXPECT_TRUE(fs::exists(dir.path() / "Other.ini"));
+    EXPECT_TRUE(deleteSaveFiles(dir.path()).deleted.empty());
+}
+
+TEST(SaveDeletion, AFolderInAFilesPlaceStopsItBeforeAnythingGoes) {
+    TempDir dir;
+    std::ofstream(dir.path() / "Terrain1.ini") << "x";
+    fs::create_directory(dir.path() / "Array.ini");  // empty: a plain remove would take it away
+    const SaveDeletion done = deleteSaveFiles(dir.path());
+    ASSERT_TRUE(done.failure);
+    EXPECT_NE(done.failure->find("Array.ini"), std::string::npos);
+    EXPECT_TRUE(done.deleted.empty());
+    EXPECT_TRUE(fs::exists(dir.path() / "Terrain1.ini"));
+    EXPECT_TRUE(fs::is_directory(dir.path() / "Array.ini"));
+}
+
+}  // namespace
+}  // namespace qv::test
