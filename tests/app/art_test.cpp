@@ -10,6 +10,7 @@
 #include "art/export.h"
 #include "art/painter.h"
 #include "art/town_names.h"
+#include "support/harness.h"
 
 namespace qv::art {
 namespace {
@@ -107,8 +108,9 @@ TEST(Art, RoadArmsFollowTheShapeCode) {
 }
 
 TEST(Art, ExportWritesOnePngPerImage) {
-    const auto dir = std::filesystem::temp_directory_path() / "qv_art_export_test";
-    std::filesystem::remove_all(dir);
+    // A folder of its own, so test runs side by side never clear each other's sheets.
+    const qv::test::TempDir temp;
+    const auto dir = temp.path() / "sheets";
     ASSERT_TRUE(exportArt(dir));
     for (const SpriteMeta& meta : kSprites) {
         std::ifstream file(dir / (std::string(meta.name) + ".png"), std::ios::binary);
@@ -116,7 +118,6 @@ TEST(Art, ExportWritesOnePngPerImage) {
         file.read(signature, 4);
         EXPECT_EQ(std::string(signature + 1, 3), "PNG") << meta.name;
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Art, ExportFailsWhereNoFolderCanBeMade) {
