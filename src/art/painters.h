@@ -76,13 +76,6 @@ void paintTopBar(cairo_t* cr);
 void paintTopBarNightShade(cairo_t* cr);
 void paintFuelLock(cairo_t* cr);
 
-// The fuel station's panel and its night shade, the buy buttons by fuel kind (frame 5 the lock over a locked
-// kind's button) and a button's night shade
-void paintFuelPanel(cairo_t* cr);
-void paintFuelPanelNightShade(cairo_t* cr);
-void paintBuyButton(cairo_t* cr, int frame);
-void paintBuyButtonNightShade(cairo_t* cr);
-
 // The settings bar (desktop or mobile) and its night shade, the marks over its buttons, the lights-off mark
 void paintSettingsBar(cairo_t* cr, bool desktop);
 void paintSettingsBarShade(cairo_t* cr);
@@ -94,6 +87,36 @@ void paintTutorialPage(cairo_t* cr, int frame);
 void paintSmallClose(cairo_t* cr);
 void paintNewGameCard(cairo_t* cr, int frame);
 void paintNewGameFailed(cairo_t* cr);
+
+// The garage panel and its night shade; a stand (frame 1 selected); the plate and the controls of a stand's bus
+// (the add-path control's frame 1 while the route editor is open); the label of model 1..8; the shop's entry of
+// model 1..8 (frame 1 chosen); the buy mark; the full-fleet notice, whose two frames blink
+void paintGaragePanel(cairo_t* cr);
+void paintGaragePanelNightShade(cairo_t* cr);
+void paintStand(cairo_t* cr, int frame);
+void paintGarageControlPlate(cairo_t* cr);
+enum class GarageControl { AddPath, DeletePath, EngineStart, Sell };
+void paintGarageControl(cairo_t* cr, GarageControl control, int frame);
+void paintModelLabel(cairo_t* cr, int model);
+void paintShopEntry(cairo_t* cr, int model, int frame);
+void paintBuyMark(cairo_t* cr);
+void paintFleetLimit(cairo_t* cr, int frame);
+
+// The fuel station's panel and its night shade, the buy buttons by fuel kind (frame 5 the lock over a locked
+// kind's button) and a button's night shade
+void paintFuelPanel(cairo_t* cr);
+void paintFuelPanelNightShade(cairo_t* cr);
+void paintBuyButton(cairo_t* cr, int frame);
+void paintBuyButtonNightShade(cairo_t* cr);
+
+// The station panel and its night shade, the level pictures (frame 2 (s - 1) level s, + 1 marked current), the
+// removal (0) and upgrade buttons (1..5); and a whole station building of level 1..6 in orientation A with its
+// station cell's centre at (0, 0)
+void paintStationMenu(cairo_t* cr);
+void paintStationMenuNightShade(cairo_t* cr);
+void paintStationLevelPicture(cairo_t* cr, int frame);
+void paintStationButton(cairo_t* cr, int frame);
+void paintStationLevel(cairo_t* cr, int level, bool night);
 
 // Screen controls
 void paintSideButton(cairo_t* cr, int frame);
