@@ -47,8 +47,9 @@ void Bus::drawWorld(Game& game, DrawList& out) {
                              .y = at.y,
                              .depth = depth,
                              .tint = tint});
+    // Smoke is only seen: a step nobody looks at emits none, or a worn fleet would cost most of a headless step.
     const int heading = static_cast<int>(moving);
-    if (service1 < kSmokeCondition && heading >= 1 && heading <= 4) {
+    if (out.recording() && service1 < kSmokeCondition && heading >= 1 && heading <= 4) {
         const Point puff = projectedAt(position(), kExhaust[static_cast<std::size_t>(heading - 1)]);
         smoke(game, puff.x, puff.y, kSmokeSpread, 1);
     }
