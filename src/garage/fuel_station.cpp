@@ -23,6 +23,8 @@ namespace layout = art::fuel_panel;
 constexpr double kCloseDelay = 30;  // the latches stay shut until the panel has slid away
 constexpr double kSlideIn = 10, kButtonsSlideIn = 6, kSlideOut = 10;
 constexpr double kBackdropX = 512;
+// The panel lies over the bus panel, which stays open under it while a bus is selected.
+constexpr double kPanelDepth = -1;
 
 constexpr int kLockFrame = 5;  // spr_buybutton_01's frame laid over the button of a locked kind
 constexpr int kStockFont = 5;
@@ -70,8 +72,14 @@ std::string wholeNumber(double value) {
     return buffer;
 }
 
-void image(DrawList& out, SpriteId sprite, int frame, Point at) {
-    out.image(Layer::Screen, {.sprite = sprite, .frame = frame, .x = at.x, .y = at.y});
+void image(DrawList& out, SpriteId sprite, int frame, Point at, double alpha = 1) {
+    out.image(Layer::Screen,
+              {.sprite = sprite, .frame = frame, .x = at.x, .y = at.y, .depth = kPanelDepth, .alpha = alpha});
+}
+
+// The night dimming every screen image takes, on the panel's depth.
+void shadeAtNight(const Globals& g, DrawList& out, SpriteId shade, Point at) {
+    if (g.daytime == 1) image(out, shade, 0, at, kNightDim);
 }
 
 void text(DrawList& out, std::string words, Point at, int font, Colour colour) {
@@ -81,7 +89,8 @@ void text(DrawList& out, std::string words, Point at, int font, Colour colour) {
                              .font = font,
                              .colour = colour,
                              .halign = HAlign::Centre,
-                             .valign = VAlign::Middle});
+                             .valign = VAlign::Middle,
+                             .depth = kPanelDepth});
 }
 
 double columnX(FuelKind kind) { return layout::kButtonX[static_cast<std::size_t>(kind)]; }
@@ -196,13 +205,13 @@ void FuelStation::draw(const Game& game, DrawList& out) const {
     const Globals& g = game.g;
     image(out, art::spr_gas_station_menu_01, 0, {kBackdropX, posy0});
     for (const FuelButton& b : kFuelButtons) drawStock(g, b.kind, posy0, out);
-    dimAtNight(g, out, art::spr_gas_station_menu_night, {kBackdropX, posy0});
+    shadeAtNight(g, out, art::spr_gas_station_menu_night, {kBackdropX, posy0});
     for (const FuelButton& b : kFuelButtons) {
         const Point at{columnX(b.kind), posy1};
         image(out, art::spr_buybutton_01, buttonFrame(b.kind), at);
         if (showsLock(g, b.kind)) image(out, art::spr_buybutton_01, kLockFrame, at);
         drawPrice(g, b.kind, posy1, out);
-        dimAtNight(g, out, art::spr_buybutton_night, at);
+        shadeAtNight(g, out, art::spr_buybutton_night, at);
     }
     // Like the bus panel's, the close control has a night frame of its own and is not dimmed.
     image(out, art::spr_close, g.daytime == 1 ? 1 : 0, {kFuelCloseControl.centre.x, posy2});

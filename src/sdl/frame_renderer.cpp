@@ -120,9 +120,15 @@ void FrameRenderer::drawLayers(const DrawList& list, const View& view) {
     if (!worldImages) drawBoardOutline(renderer_, view, outW_, outH_);
     const Mapping world{view.x, view.y, outW_ / view.w, outH_ / view.h};
     for (const DrawCommand* c : worldOrder_) drawCommand(*c, world);
-    const Mapping screen{0, 0, outW_ / kScreenWidth, outH_ / kScreenHeight};
+    // The screen layer keeps the order of the list, except that a panel may lie over the others with a smaller
+    // depth, as a world image does.
+    screenOrder_.clear();
     for (const DrawCommand& c : list.commands())
-        if (c.layer == Layer::Screen) drawCommand(c, screen);
+        if (c.layer == Layer::Screen) screenOrder_.push_back(&c);
+    std::stable_sort(screenOrder_.begin(), screenOrder_.end(),
+                     [](const DrawCommand* a, const DrawCommand* b) { return a->depth > b->depth; });
+    const Mapping screen{0, 0, outW_ / kScreenWidth, outH_ / kScreenHeight};
+    for (const DrawCommand* c : screenOrder_) drawCommand(*c, screen);
     text_.endFrame();
 }
 

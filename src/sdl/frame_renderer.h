@@ -61,6 +61,7 @@ private:
     std::optional<FontLibrary> fonts_;  // opened at the first text, so frames without text never search for fonts
     TextCache text_;
     std::vector<const DrawCommand*> worldOrder_;
+    std::vector<const DrawCommand*> screenOrder_;
     int outW_ = 0, outH_ = 0;  // the game area's size in output pixels
     bool drawPieces_ = false;  // the software renderer: skip empty blocks, copy opaque ones unblended
 };

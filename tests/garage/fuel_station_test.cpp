@@ -382,6 +382,11 @@ TEST_F(FuelStationTest, OneGestureActsOnOnePanelWhereTheyOverlapTheBusPanel) {
     h.leftClickCell(busCell);
     ASSERT_EQ(bus.selected, 1);
     openSettled();
+    // The bus panel stays open under the fuel panel, which lies over it.
+    ASSERT_EQ(screenImages(art::spr_menu).size(), 1u);
+    for (const SpriteId panelImage : {art::spr_gas_station_menu_01, art::spr_buybutton_01})
+        for (const DrawCommand* c : screenImages(panelImage))
+            EXPECT_LT(c->depth, screenImages(art::spr_menu)[0]->depth) << c->sprite;
 
     ASSERT_TRUE(contains(kFuelButtons[0].area, kRouteEditorControl.centre));
     tapAt(kRouteEditorControl.centre);
