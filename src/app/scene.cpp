@@ -1,6 +1,7 @@
 #include "app/scene.h"
 
 #include "buses/bus_selector.h"
+#include "garage/garage.h"
 #include "garage/fuel_station.h"
 #include "persistence/save_load.h"
 #include "roads/camera.h"
@@ -31,6 +32,7 @@ static void buildArena(Game& game) {
     game.room.create<BusSelector>(game, 0, 0);
     game.room.create<FuelStation>(game, 0, 0);
     game.room.create<MainMenu>(game, 0, 0);
+    game.room.create<Garage>(game, 0, 0);  // after the menu, which sees the shop before its close acts
     game.room.create<TopBar>(game, 0, 0);
 }
 

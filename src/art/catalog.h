@@ -211,6 +211,25 @@ enum Spr : SpriteId {
     spr_smallclose,
     spr_newgame,
     spr_newgamefailed,
+    spr_service_menu03,
+    spr_service_menu03_night,
+    spr_ramp_01,
+    spr_lifebutton_01,
+    spr_addpath_01,
+    spr_deletepath_01,
+    spr_enginestart_01,
+    spr_sell_01,
+    spr_lifelabels_01,
+    spr_service_01,
+    spr_service_02,
+    spr_service_03,
+    spr_service_04,
+    spr_service_05,
+    spr_service_06,
+    spr_service_07,
+    spr_service_08,
+    spr_buy_01,
+    spr_maximumvehicles,
     kSpriteCount
 };
 
@@ -472,6 +491,29 @@ inline constexpr std::array<SpriteMeta, kSpriteCount> kSprites{{
     {"spr_smallclose", 1, 48, 48, 24, 24, {}},
     {"spr_newgame", 2, 446, 125, 223, 62.5, {}},
     {"spr_newgamefailed", 1, 446, 125, 223, 62.5, {}},
+    // The garage panel, drawn at (512, y) as it slides, and its night shade; the stand (frame 1 selected); the
+    // plate behind the management controls and the controls themselves, each painted over its hit rectangle
+    // (the add-path control's frame 1 while the route editor is open); the model label by model; the shop's
+    // entries by model (frame 1 chosen), the buy mark over the selected stand, and the full-fleet notice.
+    {"spr_service_menu03", 1, 924, 620, 426, 290, {}},
+    {"spr_service_menu03_night", 1, 924, 620, 426, 290, {}},
+    {"spr_ramp_01", 2, 130, 82, 65, 21, {}},
+    {"spr_lifebutton_01", 1, 516, 90, 256, 45, {}},
+    {"spr_addpath_01", 2, 110, 77, 55, 37, {}},
+    {"spr_deletepath_01", 1, 111, 77, 56, 37, {}},
+    {"spr_enginestart_01", 1, 113, 77, 73, 37, {}},
+    {"spr_sell_01", 1, 140, 74, 69, 36, {}},
+    {"spr_lifelabels_01", 8, 310, 80, 155, 40, {}},
+    {"spr_service_01", 2, 410, 82, 204, 41, {}},
+    {"spr_service_02", 2, 410, 82, 204, 41, {}},
+    {"spr_service_03", 2, 410, 82, 204, 41, {}},
+    {"spr_service_04", 2, 410, 82, 204, 41, {}},
+    {"spr_service_05", 2, 414, 82, 207, 41, {}},
+    {"spr_service_06", 2, 414, 82, 207, 41, {}},
+    {"spr_service_07", 2, 414, 82, 207, 41, {}},
+    {"spr_service_08", 2, 414, 82, 207, 41, {}},
+    {"spr_buy_01", 1, 110, 40, 55, 20, {}},
+    {"spr_maximumvehicles", 2, 416, 64, 208, 32, {}},
 }};
 
 inline constexpr SpriteTable sprites() { return {kSprites.data(), kSprites.size()}; }

@@ -42,6 +42,8 @@ void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
     if (sprite >= spr_lamp_01 && sprite <= spr_lamp_03) return paintWarningLamp(cr, sprite - spr_lamp_01 + 1, frame);
     if (sprite >= spr_nonextstop && sprite <= spr_greensignal)
         return paintStatusLabel(cr, static_cast<BusStatus>(sprite - spr_nonextstop), frame);
+    if (sprite >= spr_service_01 && sprite <= spr_service_08)
+        return paintShopEntry(cr, sprite - spr_service_01 + 1, frame);
     switch (sprite) {
         case spr_table_empty: return paintLabel(cr, frame);
         case spr_station_empty: return paintStationSign(cr, frame);
@@ -85,6 +87,17 @@ void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
         case spr_smallclose: return paintSmallClose(cr);
         case spr_newgame: return paintNewGameCard(cr, frame);
         case spr_newgamefailed: return paintNewGameFailed(cr);
+        case spr_service_menu03: return paintGaragePanel(cr);
+        case spr_service_menu03_night: return paintGaragePanelNightShade(cr);
+        case spr_ramp_01: return paintStand(cr, frame);
+        case spr_lifebutton_01: return paintGarageControlPlate(cr);
+        case spr_addpath_01: return paintGarageControl(cr, GarageControl::AddPath, frame);
+        case spr_deletepath_01: return paintGarageControl(cr, GarageControl::DeletePath, frame);
+        case spr_enginestart_01: return paintGarageControl(cr, GarageControl::EngineStart, frame);
+        case spr_sell_01: return paintGarageControl(cr, GarageControl::Sell, frame);
+        case spr_lifelabels_01: return paintModelLabel(cr, frame + 1);
+        case spr_buy_01: return paintBuyMark(cr);
+        case spr_maximumvehicles: return paintFleetLimit(cr, frame);
         default: return;  // the stop zones and the bus shapes are collision boxes only and show nothing
     }
 }

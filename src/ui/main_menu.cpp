@@ -5,6 +5,7 @@
 
 #include "art/catalog.h"
 #include "art/sounds.h"
+#include "garage/garage.h"
 #include "roads/demolish_tool.h"
 #include "roads/repair_tool.h"
 #include "roads/road_builder.h"
@@ -78,6 +79,12 @@ void switchToolOn(Game& game, std::size_t chosen) {
     game.playSound(art::sd_click);
 }
 
+// While the garage shows its bus shop its close control lies over these two buttons, which then only switch off.
+bool heldByShop(Game& game, const ToolButton& b) {
+    const Garage* garage = game.room.first<Garage>();
+    return garage && garage->menu == garage::Shop && (b.flag == &Globals::newstation || b.flag == &Globals::newlamp);
+}
+
 void switchToolOff(Game& game, const ToolButton& b) {
     b.remove(game);
     game.g.*b.flag = 0;
@@ -127,7 +134,7 @@ void MainMenu::testSideButtons(Game& game) {
         const ToolButton& b = kToolButtons[k];
         if (!releasedIn(in, b.circle)) continue;
         if (game.g.*b.flag == 0) {
-            switchToolOn(game, k);
+            if (!heldByShop(game, b)) switchToolOn(game, k);
         } else {
             switchToolOff(game, b);
         }
