@@ -9,7 +9,6 @@
 #include "app/dump.h"
 #include "app/session.h"
 #include "platform/safe_write.h"
-#include "sdl/screenshot.h"
 
 namespace qv {
 
@@ -76,9 +75,7 @@ bool run(Session& session, const ScriptCommand& c, CommandStream& script) {
     const Game& game = session.game();
     switch (c.kind) {
         case ScriptCommand::Kind::Dump: return writeFileSafely(c.file, dumpText(game) + '\n');
-        case ScriptCommand::Kind::Shot:
-            return renderToPng(game.draws, game.view, static_cast<int>(game.input.windowWidth()),
-                               static_cast<int>(game.input.windowHeight()), c.file);
+        case ScriptCommand::Kind::Shot: return session.writeFrame(c.file);
         case ScriptCommand::Kind::Step:
             if (c.count > 0)
                 session.step(c.count, script.nextFrameIsLookedAt() ? Session::Frames::LastOnly : Session::Frames::None);

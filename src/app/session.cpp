@@ -4,15 +4,27 @@
 
 #include "app/diagnostic_classes.h"
 #include "app/scene.h"
+#include "sdl/screenshot.h"
 
 namespace qv {
 
 Session::Session(GameOptions options, Audio* audio)
-    : game_(std::make_unique<Game>(std::move(options), audio ? *audio : audio_, buildScene)) {}
+    : game_(std::make_unique<Game>(std::move(options), audio ? *audio : audio_, buildScene)) {
+    game_->useScreenCapture(capture_);
+}
 
 void Session::step(int n, Frames frames) {
-    for (int k = 0; k < n && !game_->ended(); ++k)
-        game_->step(frames == Frames::Every || (frames == Frames::LastOnly && k == n - 1));
+    for (int k = 0; k < n && !game_->ended(); ++k) {
+        const bool draw = frames == Frames::Every || (frames == Frames::LastOnly && k == n - 1) || keyPressQueued_;
+        keyPressQueued_ = false;
+        game_->step(draw);
+        if (draw) capture_.serve([this](const std::filesystem::path& file) { writeFrame(file); });
+    }
+}
+
+bool Session::writeFrame(const std::filesystem::path& file) const {
+    return renderToPng(game_->draws, game_->view, static_cast<int>(game_->input.windowWidth()),
+                       static_cast<int>(game_->input.windowHeight()), file);
 }
 
 bool Session::apply(const ScriptCommand& c) {
@@ -42,6 +54,7 @@ bool Session::apply(const ScriptCommand& c) {
             e.amount = c.count;
             break;
         case K::Key:
+            keyPressQueued_ = true;
             e.kind = InputEvent::Kind::KeyDown;
             e.amount = c.count;
             break;

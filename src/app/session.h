@@ -1,9 +1,11 @@
 // A game driven by script commands: what the headless runner and the test harness both use.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/frame_capture.h"
 #include "platform/audio.h"
 #include "platform/headless/script.h"
 #include "world/game.h"
@@ -21,8 +23,12 @@ public:
     // Why the game cannot carry out a command (a create or destroy of a class it does not know), or nothing.
     static std::string refusal(const ScriptCommand& c);
     // Which of the steps fill the draw list: every one, only the last (for a dump or shot that follows), or none.
+    // A step that sees a key press is drawn whatever is asked, as the key may ask for a screenshot of it; the
+    // screenshots asked for are written after the step that drew their frame.
     enum class Frames { Every, LastOnly, None };
     void step(int n = 1, Frames frames = Frames::Every);
+    // The last frame drawn as a PNG of the window's size; false, with the reason on stderr, when not written.
+    bool writeFrame(const std::filesystem::path& file) const;
 
     Game& game() { return *game_; }
     const Game& game() const { return *game_; }
@@ -30,7 +36,9 @@ public:
 
 private:
     NullAudio audio_;
+    FrameCapture capture_;
     std::unique_ptr<Game> game_;
+    bool keyPressQueued_ = false;
 };
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/frame_capture.h"
 #include "app/recording_file.h"
 #include "app/scene.h"
 #include "sdl/event_translator.h"
@@ -75,6 +76,8 @@ int runWindowed(const Options& options) {
               *audio, buildScene);
     sdl::UrlLauncher launcher;
     game.useLauncher(launcher);
+    FrameCapture capture;
+    game.useScreenCapture(capture);
     updateDisplaySize(game, *window);
     sdl::FrameRenderer renderer(window->renderer(), game.sprites(), sdl::allSprites(game.sprites()),
                               sdl::AtlasScales::FullAndHalf);
@@ -107,6 +110,8 @@ int runWindowed(const Options& options) {
         }
         if (due > 0) {
             renderer.draw(game.draws, game.view);
+            // Screenshots asked for in this batch of steps are of the frame the player sees after it.
+            capture.serve([&](const std::filesystem::path& file) { saveRendererPng(window->renderer(), file); });
             SDL_RenderPresent(window->renderer());
         } else if (!done) {
             SDL_Delay(clock.msUntilNextStep());

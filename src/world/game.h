@@ -13,6 +13,7 @@
 #include "platform/pathgrid.h"
 #include "platform/rng.h"
 #include "platform/room.h"
+#include "platform/screen_capture.h"
 #include "platform/tiles.h"
 #include "platform/view.h"
 #include "world/cell_codes.h"
@@ -89,6 +90,10 @@ public:
     // window's own is plugged in.
     Launcher& launcher() { return *launcher_; }
     void useLauncher(Launcher& l) { launcher_ = &l; }
+    // Writes the screenshots the game asks for: the null one, which only remembers them, until the front end's
+    // own is plugged in.
+    ScreenCapture& screenCapture() { return *screenCapture_; }
+    void useScreenCapture(ScreenCapture& c) { screenCapture_ = &c; }
 
 private:
     void enterScene(Scene s);
@@ -102,6 +107,8 @@ private:
     long totalSteps_ = 0;
     NullLauncher nullLauncher_;
     Launcher* launcher_ = &nullLauncher_;
+    NullScreenCapture nullScreenCapture_;
+    ScreenCapture* screenCapture_ = &nullScreenCapture_;
 };
 
 }  // namespace qv
