@@ -1,14 +1,17 @@
 #include "app/scene.h"
 
 #include "buses/bus_selector.h"
-#include "garage/garage.h"
 #include "garage/fuel_station.h"
+#include "garage/garage.h"
 #include "persistence/save_load.h"
 #include "roads/camera.h"
 #include "roads/crack_spawner.h"
 #include "stations/passenger_generator.h"
+#include "ui/debug_readout.h"
+#include "ui/key_sequence.h"
 #include "ui/main_menu.h"
 #include "ui/room_switch.h"
+#include "ui/screenshot.h"
 #include "ui/top_bar.h"
 #include "world/background.h"
 #include "world/effects.h"
@@ -20,6 +23,7 @@ namespace qv {
 
 // The game room holds exactly one of each of these from its start; none of them creates another.
 static void buildArena(Game& game) {
+    game.room.create<DebugReadout>(game, 0, 0);  // drawn before GameState's night overlay
     game.room.create<GameState>(game, 0, 0);
     layRoomDecoration(game);
     game.room.create<WorldGrid>(game, 0, 0);
@@ -33,6 +37,8 @@ static void buildArena(Game& game) {
     game.room.create<FuelStation>(game, 0, 0);
     game.room.create<MainMenu>(game, 0, 0);
     game.room.create<Garage>(game, 0, 0);  // after the menu, which sees the shop before its close acts
+    game.room.create<Screenshot>(game, 0, 0);
+    game.room.create<KeySequenceListener>(game, 0, 0);
     game.room.create<TopBar>(game, 0, 0);
 }
 
