@@ -213,6 +213,18 @@ TEST_F(UpkeepTest, WithNoRoadToTheFuelPointTheDryBusSaysThereIsNoWay) {
     EXPECT_EQ(lampFrame(art::spr_lamp_03), static_cast<int>(bus.villog)) << "the fuel lamp blinks";
 }
 
+TEST_F(UpkeepTest, WithNoRoadToTheGarageTheReturnedBusSaysThereIsNoWay) {
+    layStraightRoad();
+    Bus& bus = selectedBusOnRoute();
+    h.leftClickScreen(kReturnControl.centre);
+    EXPECT_TRUE(showing(art::spr_service_tag_01));
+    ASSERT_TRUE(h.stepUntil(300, [&] { return bus.path != 0; }));
+    h.step(1);
+    EXPECT_TRUE(showing(art::spr_no_way_02));
+    EXPECT_FALSE(showing(art::spr_service_tag_01));
+    EXPECT_EQ(bus.servicesent, 1) << "no service where it stands";
+}
+
 TEST_F(UpkeepTest, PageDownWearsTheSelectedBusByTenAndItsLampsBlink) {
     layDepot();
     Bus& other = placeBus({22, kRow});
