@@ -230,6 +230,10 @@ enum Spr : SpriteId {
     spr_service_08,
     spr_buy_01,
     spr_maximumvehicles,
+    spr_stationmenu_01,
+    spr_stationmenu_night_01,
+    spr_stationramp_01,
+    spr_stationbutton_01,
     kSpriteCount
 };
 
@@ -514,6 +518,13 @@ inline constexpr std::array<SpriteMeta, kSpriteCount> kSprites{{
     {"spr_service_08", 2, 414, 82, 207, 41, {}},
     {"spr_buy_01", 1, 110, 40, 55, 20, {}},
     {"spr_maximumvehicles", 2, 416, 64, 208, 32, {}},
+    // The station panel, drawn at (512, y) as it slides (at rest 640), and its night shade; the pictures of the
+    // six levels, frame 2 (s - 1) level s plain and 2 (s - 1) + 1 marked as the station's own; the removal
+    // (frame 0) and upgrade k (frame k) buttons, drawn at y 720 over their hit rectangles.
+    {"spr_stationmenu_01", 1, 904, 272, 452, 140, {}},
+    {"spr_stationmenu_night_01", 1, 904, 272, 452, 140, {}},
+    {"spr_stationramp_01", 12, 128, 150, 63, 86, {}},
+    {"spr_stationbutton_01", 6, 112, 72, 54, 35, {}},
 }};
 
 inline constexpr SpriteTable sprites() { return {kSprites.data(), kSprites.size()}; }

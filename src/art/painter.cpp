@@ -98,6 +98,10 @@ void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
         case spr_lifelabels_01: return paintModelLabel(cr, frame + 1);
         case spr_buy_01: return paintBuyMark(cr);
         case spr_maximumvehicles: return paintFleetLimit(cr, frame);
+        case spr_stationmenu_01: return paintStationMenu(cr);
+        case spr_stationmenu_night_01: return paintStationMenuNightShade(cr);
+        case spr_stationramp_01: return paintStationLevelPicture(cr, frame);
+        case spr_stationbutton_01: return paintStationButton(cr, frame);
         default: return;  // the stop zones and the bus shapes are collision boxes only and show nothing
     }
 }

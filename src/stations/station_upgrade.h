@@ -1,0 +1,46 @@
+// The rules of a station's growth: the five upgrades with their buttons, prices and the cells each one needs and
+// covers, and the cells a removal gives back, as tables the panel's buttons loop over.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "world/cell_codes.h"
+#include "world/controls.h"
+#include "world/coords.h"
+
+namespace qv {
+
+class Game;
+
+inline constexpr int kStationTopLevel = 6;
+inline constexpr int kStationUpgrades = kStationTopLevel - 1;
+
+// The level 1..6 a station type shows: type 1 is level 1, types 2 and 3 level 2, ... types 10 and 11 level 6.
+// A type from a damaged save may give any number; it then matches no level.
+double stationLevelOfType(double type);
+
+// Upgrade k (1..5) takes a station from level k to k + 1.
+struct StationUpgrade {
+    ScreenRect button;
+    double price;
+};
+inline constexpr std::array<StationUpgrade, kStationUpgrades> kStationUpgradeButtons{{
+    {{247, 686, 356, 755}, 100000},
+    {{386, 686, 494, 755}, 200000},
+    {{523, 686, 631, 755}, 300000},
+    {{665, 686, 771, 755}, 400000},
+    {{798, 686, 908, 755}, 500000},
+}};
+
+// Upgrade k of the station on the cell, when its building is the level-k one and the cells around allow it:
+// the new building and covered-cell codes are written, the map is laid again and the station's new type comes
+// back. Otherwise nothing changes, except that a blocked upgrade 3 marks the first cell in its way. Money is
+// the caller's.
+std::optional<double> upgradeStationCells(Game& game, Cell station, int k);
+
+// Gives a removed station's cells back by its type: its own cell, and the road a level-6 building stood over,
+// become road again, every other covered cell free land; then the map is laid again.
+void restoreStationCells(Game& game, Cell station, double type);
+
+}  // namespace qv
