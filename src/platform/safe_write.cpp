@@ -40,7 +40,9 @@ bool isStreamAlias(const fs::path& file) {
 fs::path temporaryFileFor(const fs::path& file) {
     // The process id keeps two programs writing one file at once from taking each other's temporary file.
     fs::path tmp = file;
-    tmp += "." + std::to_string(::getpid()) + ".tmp";
+    tmp += ".";
+    tmp += std::to_string(::getpid());
+    tmp += ".tmp";
     return tmp;
 }
 
