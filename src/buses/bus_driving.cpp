@@ -1,10 +1,10 @@
 // The per-step update of a bus: its look, its draw order, and the speed control on cracks and behind blockers.
-#include <array>
 #include <cmath>
 
 #include "art/catalog.h"
 #include "buses/bus.h"
 #include "buses/bus_panel.h"
+#include "buses/heading_step.h"
 #include "roads/crack.h"
 #include "roads/traffic_light.h"
 #include "world/game.h"
@@ -21,13 +21,6 @@ constexpr double kWornSpeed = 0.5;
 constexpr double kWreckCondition = 10; // at or below: no speed at all
 constexpr double kNoHeadingDepth = 9999;
 constexpr double kHeldBusSpeed = 1.3;
-
-// One grid-space step along a heading class 1..4 (+x, -y, -x, +y); none for 0, a bus that has not yet looked.
-Point headingUnit(double moving) {
-    static constexpr std::array<Point, 5> kUnits{{{0, 0}, {1, 0}, {0, -1}, {-1, 0}, {0, 1}}};
-    const int k = static_cast<int>(moving);
-    return k >= 1 && k <= 4 ? kUnits[static_cast<std::size_t>(k)] : Point{};
-}
 }  // namespace
 
 void Bus::onStep(Game& game) {
@@ -106,7 +99,7 @@ void Bus::controlSpeedWhenBlocked(Game& game) {
 }
 
 bool Bus::blockerAhead(Game& game, double lookAhead) const {
-    const Point u = headingUnit(moving);
+    const Point u = headingStep(moving);
     const Box ahead = collisionBox(game.sprites(), u.x * lookAhead, u.y * lookAhead);
     // The lights first: their search is the cheaper one.
     return game.room.anyFixedOverlapping<TrafficLight>(ahead) || game.room.overlappingBox<Bus>(ahead, this);

@@ -8,6 +8,7 @@
 
 #include "art/catalog.h"
 #include "buses/bus.h"
+#include "buses/heading_step.h"
 #include "buses/route_marker.h"
 #include "roads/traffic_light.h"
 #include "world/controls.h"
@@ -98,13 +99,6 @@ void movePassengerNeedle(Bus& bus, const BusModel& m) {
     if (bus.passengers >= dialMarks(m).full) a = -kNeedleLimit;
 }
 
-// One grid-space step along the bus's heading class 1..4 (+x, -y, -x, +y).
-Point headingStep(const Bus& bus) {
-    static constexpr std::array<Point, 5> kSteps{{{0, 0}, {1, 0}, {0, -1}, {-1, 0}, {0, 1}}};
-    const int k = static_cast<int>(bus.moving);
-    return k >= 1 && k <= 4 ? kSteps[static_cast<std::size_t>(k)] : Point{};
-}
-
 double ownFuelStock(const Game& game, const Bus& bus) { return game.g.*fuelKind(bus.model().fuel).stock; }
 bool headsFor(const Bus& bus, Point p) { return bus.goal().x == p.x && bus.goal().y == p.y; }
 
@@ -130,7 +124,7 @@ bool justRefuelled(Game& game, const Bus& b) {
     return b.pathPosition() == 0 && b.reached == 0 && b.gaslevel == kFullTank && ownFuelStock(game, b) > 0;
 }
 bool waitingAtLight(Game& game, const Bus& b) {
-    const Point step = headingStep(b);
+    const Point step = headingStep(b.moving);
     const double ahead = b.model().blockLookAhead;
     return game.room.overlapping<TrafficLight>(b, step.x * ahead, step.y * ahead) != nullptr;
 }
