@@ -8,6 +8,7 @@
 
 #include "art/catalog.h"
 #include "buses/bus.h"
+#include "buses/bus_upkeep.h"
 #include "buses/heading_step.h"
 #include "buses/route_marker.h"
 #include "roads/traffic_light.h"
@@ -110,12 +111,7 @@ bool noWayToFuel(Game&, const Bus& b) {
 }
 bool noWayToGarage(Game&, const Bus& b) { return headsFor(b, kGaragePoint) && b.path != 0; }
 bool goingToGarage(Game&, const Bus& b) { return headsFor(b, kGaragePoint) && b.path == 0; }
-bool noFreeStand(Game& game, const Bus& b) {
-    const Globals& g = game.g;
-    const bool allTaken = g.empty1 != 0 && g.empty2 != 0 && g.empty3 != 0 && g.empty4 != 0 && g.empty5 != 0 &&
-                          g.empty6 != 0;
-    return goingToGarage(game, b) && allTaken;
-}
+bool noFreeStand(Game& game, const Bus& b) { return goingToGarage(game, b) && lowestFreeStand(game.g) == 0; }
 bool noFuelInStock(Game& game, const Bus& b) {
     return b.pathPosition() == 1 && headsFor(b, kFuelPoint) && b.gaslevel < kRefillLevel &&
            ownFuelStock(game, b) <= 0;

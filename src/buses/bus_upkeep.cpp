@@ -34,7 +34,6 @@ constexpr double kAfterBreakdown = 125;
 constexpr double kRepairable = 100;           // below it a breakdown clears by itself
 constexpr std::array<int, 7> kBreakdownChecks{5, 10, 15, 20, 30, 60, 90};
 constexpr double kPageDownWear = 10;
-constexpr double kTaken = 2;
 constexpr double kFirstNoWayTestOut = 380;
 // The bus image stands here from the road point under the bus; the view and the blast centre on it.
 constexpr Point kImageOffset{3755, -45};
@@ -81,7 +80,7 @@ double garageStandFlag(const Globals& g, int k) { return garageStandFlag(const_c
 
 int lowestFreeStand(const Globals& g) {
     for (int k = 1; k <= kGarageStands; ++k)
-        if (garageStandFlag(g, k) == 0) return k;
+        if (garageStandFlag(g, k) == kStandFree) return k;
     return 0;
 }
 
@@ -171,7 +170,7 @@ void Bus::explode(Game& game) {
     game.playSound(art::sd_explosion);
     const Point at = imagePoint(*this);
     game.room.create<Explosion>(game, at.x, at.y);
-    if (const int k = standOf(*this)) garageStandFlag(game.g, k) = 0;
+    if (const int k = standOf(*this)) garageStandFlag(game.g, k) = kStandFree;
     leaveSelection(game, *this);
     leaveRouteEditor(game, *this);
     game.room.remove(*this);
@@ -227,7 +226,7 @@ bool Bus::parkInFreeStand(Game& game) {
     x = standPoint(k).x;
     y = standPoint(k).y;
     parking = 2;
-    garageStandFlag(game.g, k) = kTaken;
+    garageStandFlag(game.g, k) = kStandTaken;
     leaveSelection(game, *this);
     leaveRouteEditor(game, *this);
     return true;

@@ -8,7 +8,9 @@ class Bus;
 class Game;
 struct Globals;
 
-// The flag of garage stand k (1..6), `empty1`..`empty6`: 0 while the stand is free, 2 while a bus stands in it.
+// The flag of garage stand k (1..6), `empty1`..`empty6`: free, or taken while a bus stands in it.
+inline constexpr double kStandFree = 0;
+inline constexpr double kStandTaken = 2;
 double& garageStandFlag(Globals& g, int k);
 double garageStandFlag(const Globals& g, int k);
 // The free stand with the lowest number, or 0 when all six are taken.

@@ -26,8 +26,6 @@ public:
     static constexpr double kCloseDelay = 30;          // from a close until the latches open again
     static constexpr double kStandControlsDelay = 30;  // from a stand click in the row
     static constexpr double kShopDelayTicks = 2;       // shop ticks before the entries answer
-    static constexpr double kStandFree = 0;            // the stand flags `empty1`..`empty6`
-    static constexpr double kStandTaken = 2;
 
     const char* className() const override { return "Garage"; }
     void onCreate(Game& game) override;
