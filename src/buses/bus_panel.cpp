@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <utility>
 
 #include "art/catalog.h"
 #include "buses/bus.h"
@@ -16,6 +15,7 @@
 #include "world/coords.h"
 #include "world/game.h"
 #include "world/money_text.h"
+#include "world/screen_text.h"
 
 namespace qv {
 
@@ -145,18 +145,6 @@ void image(DrawList& out, art::Spr sprite, int frame, Point at, double angle = 0
     out.image(Layer::Screen, {.sprite = sprite, .frame = frame, .x = at.x, .y = at.y, .angle = angle});
 }
 
-void text(DrawList& out, std::string words, Point at, int font, Colour colour, double scale = 1) {
-    out.text(Layer::Screen, {.text = std::move(words),
-                             .x = at.x,
-                             .y = at.y,
-                             .font = font,
-                             .colour = colour,
-                             .halign = HAlign::Centre,
-                             .valign = VAlign::Middle,
-                             .xscale = scale,
-                             .yscale = scale});
-}
-
 // A warning lamp is dark while its condition is met and blinks with the bus's phase otherwise.
 int lampFrame(bool fine, double phase) { return fine ? 0 : static_cast<int>(phase); }
 
@@ -176,12 +164,13 @@ void drawInstruments(Game& game, const Bus& bus, DrawList& out) {
 
 void drawFigures(const Bus& bus, DrawList& out) {
     const BusModel& m = bus.model();
-    text(out, moneyText(bus.faremoney), kFaresAt, kFaresFont, kPanelText);
-    text(out, bus.modelName, kModelNameAt, kSmallPrintFont, kPanelText, kSmallPrintScale);
-    text(out, m.halfMark, kHalfMarkAt, kSmallPrintFont, kDialMark, kSmallPrintScale);
-    text(out, m.fullMark, kFullMarkAt, kSmallPrintFont, kDialMark, kSmallPrintScale);
-    text(out, panelFigure(bus.passengers), kPassengersAt, kFigureFont, kPanelText);
-    text(out, panelFigure(bus.consump), kFuelFigureAt, kFigureFont, fuelFigureColour(m.fuel, bus.consump));
+    centredScreenText(out, moneyText(bus.faremoney), kFaresAt, kFaresFont, kPanelText);
+    centredScreenText(out, bus.modelName, kModelNameAt, kSmallPrintFont, kPanelText, {.scale = kSmallPrintScale});
+    centredScreenText(out, m.halfMark, kHalfMarkAt, kSmallPrintFont, kDialMark, {.scale = kSmallPrintScale});
+    centredScreenText(out, m.fullMark, kFullMarkAt, kSmallPrintFont, kDialMark, {.scale = kSmallPrintScale});
+    centredScreenText(out, panelFigure(bus.passengers), kPassengersAt, kFigureFont, kPanelText);
+    centredScreenText(out, panelFigure(bus.consump), kFuelFigureAt, kFigureFont,
+                      fuelFigureColour(m.fuel, bus.consump));
 }
 
 void drawStatus(Game& game, const Bus& bus, DrawList& out) {

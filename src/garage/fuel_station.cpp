@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <string>
-#include <utility>
 
 #include "art/catalog.h"
 #include "art/fuel_panel_layout.h"
@@ -12,6 +11,7 @@
 #include "world/coords.h"
 #include "world/game.h"
 #include "world/money_text.h"
+#include "world/screen_text.h"
 #include "world/town_templates.h"
 
 namespace qv {
@@ -82,17 +82,6 @@ void shadeAtNight(const Globals& g, DrawList& out, SpriteId shade, Point at) {
     if (g.daytime == 1) image(out, shade, 0, at, kNightDim);
 }
 
-void text(DrawList& out, std::string words, Point at, int font, Colour colour) {
-    out.text(Layer::Screen, {.text = std::move(words),
-                             .x = at.x,
-                             .y = at.y,
-                             .font = font,
-                             .colour = colour,
-                             .halign = HAlign::Centre,
-                             .valign = VAlign::Middle,
-                             .depth = kPanelDepth});
-}
-
 double columnX(FuelKind kind) { return layout::kButtonX[static_cast<std::size_t>(kind)]; }
 int buttonFrame(FuelKind kind) { return static_cast<int>(kind); }
 
@@ -100,15 +89,17 @@ int buttonFrame(FuelKind kind) { return static_cast<int>(kind); }
 void drawStock(const Globals& g, FuelKind kind, double backdropY, DrawList& out) {
     const Point at{columnX(kind) + layout::kColumnShift, layout::kStockY + backdropY - layout::kBackdropRestY};
     const double stock = g.*fuelKind(kind).stock;
-    if (showsLock(g, kind)) text(out, "LOCKED", at, kLockedFont, kLockedText);
-    else text(out, wholeNumber(stock), at, kStockFont, stock == 0 ? kEmptyStock : kPanelText);
+    const ScreenTextLook onPanel{.depth = kPanelDepth};
+    if (showsLock(g, kind)) centredScreenText(out, "LOCKED", at, kLockedFont, kLockedText, onPanel);
+    else centredScreenText(out, wholeNumber(stock), at, kStockFont, stock == 0 ? kEmptyStock : kPanelText, onPanel);
 }
 
 // The price on the button: the unlock's or the batch's, red while the money does not cover it.
 void drawPrice(const Globals& g, FuelKind kind, double buttonsY, DrawList& out) {
     const Offer offer = offerFor(g, kind);
     const Point at{columnX(kind) + layout::kColumnShift, buttonsY + layout::kPriceBelow};
-    text(out, moneyText(offer.price), at, kPriceFont, g.money >= offer.price ? kAffordable : kTooDear);
+    centredScreenText(out, moneyText(offer.price), at, kPriceFont, g.money >= offer.price ? kAffordable : kTooDear,
+                      {.depth = kPanelDepth});
 }
 
 }  // namespace

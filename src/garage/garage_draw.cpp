@@ -1,7 +1,6 @@
 // The garage panel on the screen: the board with its close control, the row of stands with their buses, the
 // management controls of the selected stand's bus and the shop's entries.
 #include <string>
-#include <utility>
 
 #include "art/catalog.h"
 #include "buses/bus.h"
@@ -10,6 +9,7 @@
 #include "garage/stand_bus.h"
 #include "world/game.h"
 #include "world/money_text.h"
+#include "world/screen_text.h"
 
 namespace qv {
 
@@ -33,20 +33,6 @@ constexpr Point kModelNameOffset{50, 14};
 
 void image(DrawList& out, SpriteId sprite, int frame, Point at, double alpha = 1) {
     out.image(Layer::Screen, {.sprite = sprite, .frame = frame, .x = at.x, .y = at.y, .alpha = alpha});
-}
-
-void text(DrawList& out, std::string words, Point at, int font, Colour colour, double alpha = 1,
-          double scale = 1) {
-    out.text(Layer::Screen, {.text = std::move(words),
-                             .x = at.x,
-                             .y = at.y,
-                             .font = font,
-                             .colour = colour,
-                             .halign = HAlign::Centre,
-                             .valign = VAlign::Middle,
-                             .alpha = alpha,
-                             .xscale = scale,
-                             .yscale = scale});
 }
 
 Point offsetBy(Point p, Point d) { return {p.x + d.x, p.y + d.y}; }
@@ -85,8 +71,8 @@ void Garage::drawStands(Game& game, DrawList& out) {
         const double x = kStandX[static_cast<std::size_t>(k - 1)];
         const bool lit = showsSelection(menu) && select[static_cast<std::size_t>(k - 1)] == 1;
         image(out, art::spr_ramp_01, lit ? 1 : 0, {x, posy1});
-        text(out, "STAND " + std::to_string(k), {x, posy1 - kStandLabelRise}, kStandLabelFont, kLabelInk, 1,
-             kLabelTextScale);
+        centredScreenText(out, "STAND " + std::to_string(k), {x, posy1 - kStandLabelRise}, kStandLabelFont, kLabelInk,
+                          {.scale = kLabelTextScale});
         if (const Bus* b = busInStand(game, k))
             image(out, art::busSprite(b->model().type, false), 3, offsetBy({x, posy1}, kStandBusOffset));
     }
@@ -102,10 +88,11 @@ void Garage::drawManagement(Game& game, DrawList& out) {
     image(out, art::spr_enginestart_01, 0, kEngineStartAt, routed);
     image(out, art::spr_sell_01, 0, kSellAt, fade);
     const double price = salePrice(*b);
-    text(out, price < 0 ? "0" : moneyText(price), kPriceAt, kPriceFont, kLabelInk, fade);
+    centredScreenText(out, price < 0 ? "0" : moneyText(price), kPriceAt, kPriceFont, kLabelInk, {.alpha = fade});
     const BusModel& m = b->model();
     image(out, art::spr_lifelabels_01, m.type - 1, kModelLabelAt, fade);
-    text(out, m.name, offsetBy(kModelLabelAt, kModelNameOffset), kModelNameFont, kNameInk, fade);
+    centredScreenText(out, m.name, offsetBy(kModelLabelAt, kModelNameOffset), kModelNameFont, kNameInk,
+                      {.alpha = fade});
 }
 
 void Garage::drawShop(Game& game, DrawList& out) {
@@ -114,8 +101,9 @@ void Garage::drawShop(Game& game, DrawList& out) {
         const Point at = shopEntryAt(k);
         const double alpha = offered(game, k) ? fade : fade2;
         image(out, art::spr_service_01 + (k - 1), static_cast<int>(choiceFlag(*this, k)), at, alpha);
-        text(out, m.name, offsetBy(at, kEntryNameOffset), kEntryNameFont, kNameInk, alpha);
-        text(out, moneyText(m.price), offsetBy(at, kEntryPriceOffset), kEntryPriceFont, kPriceInk, alpha);
+        centredScreenText(out, m.name, offsetBy(at, kEntryNameOffset), kEntryNameFont, kNameInk, {.alpha = alpha});
+        centredScreenText(out, moneyText(m.price), offsetBy(at, kEntryPriceOffset), kEntryPriceFont, kPriceInk,
+                          {.alpha = alpha});
         image(out, art::spr_smallfuelicon_01, static_cast<int>(m.fuel), offsetBy(at, kEntryFuelOffset), alpha);
     }
 }
