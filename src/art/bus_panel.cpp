@@ -8,6 +8,7 @@
 #include <string>
 
 #include "art/painters.h"
+#include "art/panel_style.h"
 #include "art/style.h"
 
 namespace qv::art {
@@ -38,23 +39,10 @@ const Rgb kWhite = hex(0xffffff);
 const Rgb kAlarm = hex(0xdf3a2e);
 const Rgb kGo = hex(0x2f9e52);
 
-void circlePath(cairo_t* cr, Vec c, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI);
-}
-
 // A point at radius r from c, turned `turn` degrees clockwise from straight up.
 Vec onDial(Vec c, double r, double turn) {
     const double a = turn * M_PI / 180;
     return {c.x + r * std::sin(a), c.y - r * std::cos(a)};
-}
-
-void verticalGradient(cairo_t* cr, double y0, Rgb top, double y1, Rgb bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
 }
 
 void radialCap(cairo_t* cr, Vec c, double r, Rgb base) {
@@ -64,12 +52,6 @@ void radialCap(cairo_t* cr, Vec c, double r, Rgb base) {
     cairo_pattern_add_color_stop_rgb(p, 1, deep.r, deep.g, deep.b);
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
-}
-
-void stroke(cairo_t* cr, Rgb c, double width, double alpha = 1) {
-    setColour(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
 }
 
 // The outline of the console: a band along the bottom, the raised middle that carries the three gauges, and

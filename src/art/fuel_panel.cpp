@@ -7,6 +7,7 @@
 
 #include "art/fuel_panel_layout.h"
 #include "art/painters.h"
+#include "art/panel_style.h"
 #include "art/style.h"
 
 namespace qv::art {
@@ -37,25 +38,6 @@ const Rgb kSlate = hex(0x545b68);
 constexpr std::array<const char*, 5> kKindNames{"GASOLINE", "DIESEL", "BIOFUEL", "ECO", "HYDROGEN"};
 
 double columnCentre(int kind) { return layout::kButtonX[static_cast<std::size_t>(kind)] + layout::kColumnShift; }
-
-void circlePath(cairo_t* cr, Vec c, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI);
-}
-
-void verticalGradient(cairo_t* cr, double y0, Rgb top, double y1, Rgb bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-
-void stroke(cairo_t* cr, Rgb c, double width, double alpha = 1) {
-    setColour(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
 
 void consoleShape(cairo_t* cr) {
     roundedRect(cr, kConsoleLeft, kConsoleTop, kConsoleRight - kConsoleLeft, kConsoleBottom - kConsoleTop, 24);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "art/painters.h"
+#include "art/panel_style.h"
 #include "art/style.h"
 
 namespace qv::art {
@@ -22,20 +23,6 @@ const Rgb kHazard = hex(0xf2c232);
 const Rgb kGreen = hex(0x2f9e52);
 const Rgb kRed = hex(0xd04a3a);
 const Rgb kWhite = hex(0xffffff);
-
-void stroke(cairo_t* cr, Rgb c, double width, double alpha = 1) {
-    setColour(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
-void verticalGradient(cairo_t* cr, double y0, Rgb top, double y1, Rgb bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
 
 // A raised rounded plate with a soft shadow, filled with a gradient from `top` to `bottom`.
 void plate(cairo_t* cr, double x, double y, double w, double h, double r, Rgb top, Rgb bottom) {
@@ -352,18 +339,7 @@ void paintBuyMark(cairo_t* cr) {
 
 // The shop's notice while 30 buses run; frame 1 swaps its colours, so switching frames makes it blink.
 void paintFleetLimit(cairo_t* cr, int frame) {
-    const bool bright = frame == 0;
-    roundedRect(cr, 8, 10, 404, 50, 14);
-    setColour(cr, palette::ink, 0.35);
-    cairo_fill(cr);
-    roundedRect(cr, 4, 5, 404, 50, 14);
-    setColour(cr, bright ? palette::uiAmber : palette::ink);
-    cairo_fill_preserve(cr);
-    setColour(cr, bright ? palette::ink : palette::uiAmber);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    setColour(cr, bright ? palette::ink : palette::uiAmber);
-    centredText(cr, "Maximum of 30 buses reached", 206, 30, 21, 370, true);
+    limitNotice(cr, frame, "Maximum of 30 buses reached");
 }
 
 }  // namespace qv::art

@@ -1,5 +1,6 @@
 // The message the route editor shows once a route holds its eight stops.
 #include "art/painters.h"
+#include "art/panel_style.h"
 #include "art/style.h"
 
 namespace qv::art {
@@ -9,15 +10,7 @@ void paintFullRouteNotice(cairo_t* cr, int frame) {
     const bool lit = frame == 0;
     const Rgb face = lit ? palette::cream : palette::uiBlue;
     const Rgb text = lit ? palette::uiBlue : palette::cream;
-    roundedRect(cr, 8, 10, 404, 50, 14);
-    setColour(cr, palette::ink, 0.35);
-    cairo_fill(cr);
-    roundedRect(cr, 4, 5, 404, 50, 14);
-    setColour(cr, face);
-    cairo_fill_preserve(cr);
-    setColour(cr, palette::uiAmber);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    noticeBanner(cr, face, palette::uiAmber);
     // The pin stands on the banner's lower edge, its head inside.
     cairo_save(cr);
     cairo_translate(cr, 22, 0);

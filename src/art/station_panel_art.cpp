@@ -9,6 +9,7 @@
 #include <string>
 
 #include "art/painters.h"
+#include "art/panel_style.h"
 #include "art/style.h"
 
 namespace qv::art {
@@ -43,20 +44,6 @@ const Rgb kSocket = hex(0x0d1118);
 const Rgb kWhite = hex(0xffffff);
 const Rgb kRemoveRed = hex(0xdf3a2e);
 const Rgb kUpgradeGreen = hex(0x2f9e52);
-
-void verticalGradient(cairo_t* cr, double y0, Rgb top, double y1, Rgb bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-
-void stroke(cairo_t* cr, Rgb c, double width, double alpha = 1) {
-    setColour(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
 
 void backdropShape(cairo_t* cr) { roundedRect(cr, 2, 2, kBackdropWidth - 4, kBackdropHeight + 20, 26); }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/painters.h"
+#include "art/panel_style.h"
 #include "art/style.h"
 
 namespace qv::art {
@@ -104,18 +105,7 @@ void paintCannotMark(cairo_t* cr, int frame, int frames) {
 
 // A banner in the screen layer; the second frame swaps its colours, so switching frames makes it blink.
 void paintStationLimit(cairo_t* cr, int frame) {
-    const bool bright = frame == 0;
-    roundedRect(cr, 8, 10, 404, 50, 14);
-    setColour(cr, palette::ink, 0.35);
-    cairo_fill(cr);
-    roundedRect(cr, 4, 5, 404, 50, 14);
-    setColour(cr, bright ? palette::uiAmber : palette::ink);
-    cairo_fill_preserve(cr);
-    setColour(cr, bright ? palette::ink : palette::uiAmber);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    setColour(cr, bright ? palette::ink : palette::uiAmber);
-    centredText(cr, "Maximum of 30 stations reached", 206, 30, 21, 370, true);
+    limitNotice(cr, frame, "Maximum of 30 stations reached");
 }
 
 }  // namespace qv::art

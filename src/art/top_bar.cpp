@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "art/painters.h"
+#include "art/panel_style.h"
 #include "art/style.h"
 
 namespace qv::art {
@@ -46,23 +47,9 @@ const Rgb kWindow = hex(0x0d1118);
 const Rgb kWhite = hex(0xffffff);
 const Rgb kBlack = hex(0x000000);
 
-void strokeWith(cairo_t* cr, Rgb c, double width, double alpha = 1) {
-    setColour(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
 void circle(cairo_t* cr, double x, double y, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-}
-
-void verticalGradient(cairo_t* cr, double y0, Rgb top, double y1, Rgb bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
 }
 
 // The console's outline; its top lies above the screen, so only the lower corners show round.
@@ -80,10 +67,10 @@ void window(cairo_t* cr, double centre, double halfWidth) {
     windowShape(cr, centre, halfWidth);
     setColour(cr, kWindow);
     cairo_fill_preserve(cr);
-    strokeWith(cr, palette::ink, 1.2);
+    stroke(cr, palette::ink, 1.2);
     cairo_move_to(cr, centre - halfWidth + 5, kWindowTop + 2.5);
     cairo_line_to(cr, centre + halfWidth - 5, kWindowTop + 2.5);
-    strokeWith(cr, kBlack, 2.0, 0.5);
+    stroke(cr, kBlack, 2.0, 0.5);
 }
 
 void console(cairo_t* cr) {
@@ -91,11 +78,11 @@ void console(cairo_t* cr) {
         cairo_save(cr);
         cairo_translate(cr, 0, 1.5 * k);
         barShape(cr);
-        strokeWith(cr, kBlack, 4.0 * k, 0.09);
+        stroke(cr, kBlack, 4.0 * k, 0.09);
         cairo_restore(cr);
     }
     barShape(cr);
-    strokeWith(cr, palette::ink, 3.0);
+    stroke(cr, palette::ink, 3.0);
     barShape(cr);
     verticalGradient(cr, 0, kConsoleTop, kBarBottom, kConsoleBottom);
     cairo_fill(cr);
@@ -103,18 +90,18 @@ void console(cairo_t* cr) {
     roundedRect(cr, kFuelPlateLeft, 8, kFuelPlateRight - kFuelPlateLeft, 50, 12);
     verticalGradient(cr, 8, scaled(kConsoleTop, 1.18), 58, scaled(kConsoleBottom, 1.3));
     cairo_fill_preserve(cr);
-    strokeWith(cr, palette::ink, 1.4);
+    stroke(cr, palette::ink, 1.4);
     roundedRect(cr, kFuelPlateLeft + 1.5, 9.5, kFuelPlateRight - kFuelPlateLeft - 3, 47, 11);
-    strokeWith(cr, kWhite, 1.0, 0.12);
+    stroke(cr, kWhite, 1.0, 0.12);
     cairo_move_to(cr, kBarLeft + kCorner, kBarBottom - 5);
     cairo_line_to(cr, kBarRight - kCorner, kBarBottom - 5);
-    strokeWith(cr, palette::uiAmber, 2.0, 0.75);
+    stroke(cr, palette::uiAmber, 2.0, 0.75);
     for (const double x : {kBarLeft + 14, kBarRight - 14}) {
         circle(cr, x, 14, 3.2);
         fillOutlined(cr, hex(0x5b6372), 1.0);
         cairo_move_to(cr, x - 2, 16);
         cairo_line_to(cr, x + 2, 12);
-        strokeWith(cr, palette::ink, 1.0);
+        stroke(cr, palette::ink, 1.0);
     }
 }
 
@@ -129,10 +116,10 @@ void coinIcon(cairo_t* cr) {
         cairo_set_source(cr, face);
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(face);
-        strokeWith(cr, outlineFor(palette::gold), 1.4);
+        stroke(cr, outlineFor(palette::gold), 1.4);
     }
     circle(cr, 0, 0, 7.5);
-    strokeWith(cr, scaled(palette::gold, 0.62), 1.0);
+    stroke(cr, scaled(palette::gold, 0.62), 1.0);
     setColour(cr, scaled(palette::gold, 0.5));
     centredText(cr, "$", 0, 0.5, 13, 12, true);
 }
@@ -146,7 +133,7 @@ void calendarIcon(cairo_t* cr) {
     for (const double x : {-5.0, 5.0}) {  // the rings
         cairo_move_to(cr, x, -12);
         cairo_line_to(cr, x, -6);
-        strokeWith(cr, palette::ink, 2.2);
+        stroke(cr, palette::ink, 2.2);
     }
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col) cairo_rectangle(cr, -7 + col * 5.5, 0 + row * 5, 3.2, 3);
@@ -173,7 +160,7 @@ void busIcon(cairo_t* cr) {
 void stopIcon(cairo_t* cr) {
     cairo_move_to(cr, 0, 13);
     cairo_line_to(cr, 0, -2);
-    strokeWith(cr, hex(0xc9ced8), 2.4);
+    stroke(cr, hex(0xc9ced8), 2.4);
     circle(cr, 0, -5, 8);
     fillOutlined(cr, hex(0xf6c643), 1.4);
     cairo_rectangle(cr, -4.5, -8.5, 9, 7);
@@ -239,11 +226,11 @@ void paintFuelLock(cairo_t* cr) {
     cairo_line_to(cr, cx + 5.5, top + 12);
     cairo_move_to(cr, cx - 5.5, top + 12);
     cairo_line_to(cr, cx - 5.5, top + 9);
-    strokeWith(cr, hex(0xc9ced8), 2.6);
+    stroke(cr, hex(0xc9ced8), 2.6);
     roundedRect(cr, cx - 8.5, top + 11, 17, 12, 2.5);
     verticalGradient(cr, top + 11, palette::uiAmber, top + 23, scaled(palette::uiAmber, 0.6));
     cairo_fill_preserve(cr);
-    strokeWith(cr, outlineFor(palette::uiAmber), 1.2);
+    stroke(cr, outlineFor(palette::uiAmber), 1.2);
     circle(cr, cx, top + 16, 2);
     setColour(cr, palette::ink);
     cairo_fill(cr);

@@ -1,0 +1,46 @@
+#include "art/panel_style.h"
+
+#include <cmath>
+
+namespace qv::art {
+
+void circlePath(cairo_t* cr, Vec c, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI);
+}
+
+void verticalGradient(cairo_t* cr, double y0, Rgb top, double y1, Rgb bottom) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
+void stroke(cairo_t* cr, Rgb c, double width, double alpha) {
+    setColour(cr, c, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void noticeBanner(cairo_t* cr, Rgb face, Rgb rim) {
+    roundedRect(cr, 8, 10, 404, 50, 14);
+    setColour(cr, palette::ink, 0.35);
+    cairo_fill(cr);
+    roundedRect(cr, 4, 5, 404, 50, 14);
+    setColour(cr, face);
+    cairo_fill_preserve(cr);
+    setColour(cr, rim);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+void limitNotice(cairo_t* cr, int frame, const char* words) {
+    const bool bright = frame == 0;
+    const Rgb face = bright ? palette::uiAmber : palette::ink, writing = bright ? palette::ink : palette::uiAmber;
+    noticeBanner(cr, face, writing);
+    setColour(cr, writing);
+    centredText(cr, words, 206, 30, 21, 370, true);
+}
+
+}  // namespace qv::art
