@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "buses/bus.h"
+#include "platform/draw.h"
+#include "platform/sprites.h"
 #include "roads/map_tools_fixture.h"
 
 namespace qv::test {
@@ -71,6 +73,16 @@ protected:
         std::vector<Cell> cells;
         for (const Arrival& a : arrivals[&b]) cells.push_back(a.cell);
         return cells;
+    }
+
+    // The last frame drawn, and the status messages the bus panel shows in it, at the place they share.
+    const std::vector<DrawCommand>& frame() { return h.game().draws.commands(); }
+    std::vector<SpriteId> statusShown() {
+        std::vector<SpriteId> shown;
+        for (const DrawCommand& c : frame())
+            if (c.layer == Layer::Screen && c.kind == DrawKind::Image && c.x == 512 && c.y == 753)
+                shown.push_back(c.sprite);
+        return shown;
     }
 
 private:

@@ -210,7 +210,6 @@ protected:
         return bus;
     }
 
-    const std::vector<DrawCommand>& frame() { return h.game().draws.commands(); }
     std::vector<const DrawCommand*> screenImages(SpriteId sprite) {
         std::vector<const DrawCommand*> found;
         for (const DrawCommand& c : frame())
@@ -225,13 +224,6 @@ protected:
     std::string textOrNone(double x, double y) {
         const std::optional<DrawCommand> t = textAt(x, y);
         return t ? t->text : "(none)";
-    }
-    std::vector<SpriteId> statusShown() {
-        std::vector<SpriteId> shown;
-        for (const DrawCommand& c : frame())
-            if (c.layer == Layer::Screen && c.kind == DrawKind::Image && c.x == 512 && c.y == 753)
-                shown.push_back(c.sprite);
-        return shown;
     }
     std::size_t indexOf(SpriteId sprite) {
         const auto& f = frame();

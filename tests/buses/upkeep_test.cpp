@@ -69,14 +69,6 @@ protected:
         return found;
     }
 
-    const std::vector<DrawCommand>& frame() { return h.game().draws.commands(); }
-    std::vector<SpriteId> statusShown() {
-        std::vector<SpriteId> shown;
-        for (const DrawCommand& c : frame())
-            if (c.layer == Layer::Screen && c.kind == DrawKind::Image && c.x == 512 && c.y == 753)
-                shown.push_back(c.sprite);
-        return shown;
-    }
     bool showing(SpriteId status) {
         const std::vector<SpriteId> shown = statusShown();
         return std::find(shown.begin(), shown.end(), status) != shown.end();
