@@ -66,19 +66,9 @@ void consoleShape(cairo_t* cr) {
 
 // Only the outer edge is outlined: the outline is stroked wide under the fill of every part.
 void console(cairo_t* cr) {
-    for (int k = 3; k >= 1; --k) {  // a soft shadow over the map above the panel
-        cairo_save(cr);
-        cairo_translate(cr, 0, -1.5 * k);
-        consoleShape(cr);
-        stroke(cr, hex(0x000000), 4.0 * k, 0.09);
-        cairo_restore(cr);
-    }
-    consoleShape(cr);
-    stroke(cr, palette::ink, 3.0);
-    consoleShape(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    verticalGradient(cr, 560, kConsoleTop, 768, kConsoleBottom);
-    cairo_fill(cr);
+    softShadow(cr, consoleShape, -1.5);  // over the map above the panel
+    outlinedFace(cr, consoleShape, 560, kConsoleTop, 768, kConsoleBottom);
     // A lit edge along the top of the band and the middle.
     cairo_move_to(cr, 90, 678.5);
     cairo_line_to(cr, 262, 678.5);

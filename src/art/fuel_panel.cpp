@@ -69,19 +69,9 @@ void badge(cairo_t* cr, int kind, Vec c, double scale) {
 }
 
 void console(cairo_t* cr) {
-    for (int k = 3; k >= 1; --k) {  // a soft shadow over the map above the panel
-        cairo_save(cr);
-        cairo_translate(cr, 0, -1.5 * k);
-        consoleShape(cr);
-        stroke(cr, hex(0x000000), 4.0 * k, 0.09);
-        cairo_restore(cr);
-    }
-    consoleShape(cr);
-    stroke(cr, palette::ink, 3.0);
-    consoleShape(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    verticalGradient(cr, kConsoleTop, kConsoleHigh, 768, kConsoleLow);
-    cairo_fill(cr);
+    softShadow(cr, consoleShape, -1.5);  // over the map above the panel
+    outlinedFace(cr, consoleShape, kConsoleTop, kConsoleHigh, 768, kConsoleLow);
     cairo_move_to(cr, kConsoleLeft + 24, kConsoleTop + 1.5);
     cairo_line_to(cr, kCloseSocket.x - 52, kConsoleTop + 1.5);
     stroke(cr, kWhite, 1.5, 0.22);

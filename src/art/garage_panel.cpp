@@ -141,18 +141,8 @@ void ignitionKey(cairo_t* cr, double x, double y) {
 }  // namespace
 
 void paintGaragePanel(cairo_t* cr) {
-    for (int k = 3; k >= 1; --k) {  // a soft shadow over the map around the board
-        cairo_save(cr);
-        cairo_translate(cr, 0, -1.5 * k);
-        boardShape(cr);
-        stroke(cr, hex(0x000000), 4.0 * k, 0.09);
-        cairo_restore(cr);
-    }
-    boardShape(cr);
-    stroke(cr, palette::ink, 3.0);
-    boardShape(cr);
-    verticalGradient(cr, 0, kBoard, 640, kBoardShade);
-    cairo_fill(cr);
+    softShadow(cr, boardShape, -1.5);  // over the map around the board
+    outlinedFace(cr, boardShape, 0, kBoard, 640, kBoardShade);
     cairo_save(cr);
     boardShape(cr);
     cairo_clip(cr);

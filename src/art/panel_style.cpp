@@ -23,6 +23,24 @@ void stroke(cairo_t* cr, Rgb c, double width, double alpha) {
     cairo_stroke(cr);
 }
 
+void softShadow(cairo_t* cr, PanelShape shape, double lift) {
+    for (int k = 3; k >= 1; --k) {
+        cairo_save(cr);
+        cairo_translate(cr, 0, lift * k);
+        shape(cr);
+        stroke(cr, hex(0x000000), 4.0 * k, 0.09);
+        cairo_restore(cr);
+    }
+}
+
+void outlinedFace(cairo_t* cr, PanelShape shape, double y0, Rgb top, double y1, Rgb bottom) {
+    shape(cr);
+    stroke(cr, palette::ink, 3.0);
+    shape(cr);
+    verticalGradient(cr, y0, top, y1, bottom);
+    cairo_fill(cr);
+}
+
 void noticeBanner(cairo_t* cr, Rgb face, Rgb rim) {
     roundedRect(cr, 8, 10, 404, 50, 14);
     setColour(cr, palette::ink, 0.35);

@@ -1,4 +1,4 @@
-// The drawing pieces the screen panels share: circle paths, gradients, strokes and the blinking notice banner.
+// The drawing pieces the screen panels share: circle paths, gradients, strokes, shadowed faces and notice banners.
 #pragma once
 
 #include <cairo.h>
@@ -13,6 +13,13 @@ void circlePath(cairo_t* cr, Vec c, double r);
 void verticalGradient(cairo_t* cr, double y0, Rgb top, double y1, Rgb bottom);
 // Strokes the current path in colour c at `width`, then clears it.
 void stroke(cairo_t* cr, Rgb c, double width, double alpha = 1);
+// The outline of a panel, added to the current path.
+using PanelShape = void (*)(cairo_t*);
+// A soft shadow of `shape` spilling over the map: three wide faint strokes, each `lift` pixels further out.
+void softShadow(cairo_t* cr, PanelShape shape, double lift);
+// A panel's face: `shape` outlined in ink, then filled with a gradient from `top` at y0 to `bottom` at y1.
+// The outline is stroked wide under the fill, so only the outer edge of a shape made of parts shows.
+void outlinedFace(cairo_t* cr, PanelShape shape, double y0, Rgb top, double y1, Rgb bottom);
 // The 416 x 64 notice banner with its drop shadow, a `face` fill and a `rim`; the caller writes on it.
 void noticeBanner(cairo_t* cr, Rgb face, Rgb rim);
 // A limit notice: frame 0 amber on ink, frame 1 the colours swapped, so switching frames makes it blink.

@@ -195,13 +195,7 @@ void upgradeButton(cairo_t* cr, int toLevel) {
 }  // namespace
 
 void paintStationMenu(cairo_t* cr) {
-    for (int k = 3; k >= 1; --k) {  // a soft shadow over the map above the panel
-        cairo_save(cr);
-        cairo_translate(cr, 0, -1.5 * k);
-        backdropShape(cr);
-        stroke(cr, hex(0x000000), 4.0 * k, 0.09);
-        cairo_restore(cr);
-    }
+    softShadow(cr, backdropShape, -1.5);  // over the map above the panel
     backdropShape(cr);
     verticalGradient(cr, 0, kPanelTop, kBackdropHeight, kPanelBottom);
     cairo_fill_preserve(cr);

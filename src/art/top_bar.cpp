@@ -74,18 +74,8 @@ void window(cairo_t* cr, double centre, double halfWidth) {
 }
 
 void console(cairo_t* cr) {
-    for (int k = 3; k >= 1; --k) {  // a soft shadow over the map below the bar
-        cairo_save(cr);
-        cairo_translate(cr, 0, 1.5 * k);
-        barShape(cr);
-        stroke(cr, kBlack, 4.0 * k, 0.09);
-        cairo_restore(cr);
-    }
-    barShape(cr);
-    stroke(cr, palette::ink, 3.0);
-    barShape(cr);
-    verticalGradient(cr, 0, kConsoleTop, kBarBottom, kConsoleBottom);
-    cairo_fill(cr);
+    softShadow(cr, barShape, 1.5);  // over the map below the bar
+    outlinedFace(cr, barShape, 0, kConsoleTop, kBarBottom, kConsoleBottom);
     // The fuel plate, a shade lighter, framed by the company's amber trim along the bar's foot.
     roundedRect(cr, kFuelPlateLeft, 8, kFuelPlateRight - kFuelPlateLeft, 50, 12);
     verticalGradient(cr, 8, scaled(kConsoleTop, 1.18), 58, scaled(kConsoleBottom, 1.3));
