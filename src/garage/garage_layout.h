@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "buses/bus.h"
 #include "world/controls.h"
 
 namespace qv::garage {
@@ -38,8 +39,9 @@ inline constexpr Layout layoutOf(double menu) {
     }
 }
 
-inline constexpr int kStands = 6;
-inline constexpr int kModels = 8;
+// The stands and the shop's models are the ones the buses know.
+inline constexpr int kStands = kGarageStands;
+inline constexpr int kModels = static_cast<int>(kBusModels.size());
 // The centre x of each stand's picture.
 inline constexpr std::array<double, kStands> kStandX{160, 300, 440, 580, 720, 860};
 inline constexpr std::array<double, kStands> kStandLeft{96, 236, 376, 515, 656, 796};
