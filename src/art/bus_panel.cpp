@@ -90,20 +90,6 @@ void console(cairo_t* cr) {
     }
 }
 
-// A recessed dark window; the bus writes a figure on it.
-void window(cairo_t* cr, double x, double y, double w, double h) {
-    roundedRect(cr, x - 1, y - 1, w + 2, h + 2, 7);
-    setColour(cr, kWhite, 0.16);
-    cairo_fill(cr);
-    roundedRect(cr, x, y, w, h, 6);
-    setColour(cr, kWindow);
-    cairo_fill_preserve(cr);
-    stroke(cr, palette::ink, 1.2);
-    cairo_move_to(cr, x + 5, y + 2.5);
-    cairo_line_to(cr, x + w - 5, y + 2.5);
-    stroke(cr, hex(0x000000), 2.0, 0.5);
-}
-
 void bezel(cairo_t* cr, Vec c, double r) {
     circlePath(cr, c, r + 6);
     verticalGradient(cr, c.y - r, scaled(kBezel, 1.4), c.y + r, scaled(kBezel, 0.55));
@@ -169,7 +155,7 @@ void passengerGauge(cairo_t* cr) {
     arcBand(cr, c, 50, 42, 70, kGo, 4);
     ticks(cr, c, 54, -70, 70, 8, 4);
     dialText(cr, "0", {c.x - 37, c.y - 14}, 13);
-    window(cr, c.x - 32, c.y + 23, 76, 24);
+    recessedWindow(cr, c.x - 32, c.y + 23, 76, 24);
     personGlyph(cr, {c.x - 20, c.y + 35}, hex(0xe5ddd5));
 }
 
@@ -182,13 +168,13 @@ void fuelGauge(cairo_t* cr) {
     dialText(cr, "F", {c.x - 38, c.y - 14}, 14);
     dialText(cr, "E", {c.x + 38, c.y - 14}, 14);
     pumpGlyph(cr, {c.x, c.y + 14}, hex(0x8a8d94), 0.8);
-    window(cr, c.x - 50, c.y + 23, 72, 24);
+    recessedWindow(cr, c.x - 50, c.y + 23, 72, 24);
 }
 
 void plates(cairo_t* cr) {
-    window(cr, 296, 729, 116, 25);  // fares
-    window(cr, 414, 731, 196, 30);  // the model's name, under the status labels
-    window(cr, 612, 736, 116, 30);  // the three lamps
+    recessedWindow(cr, 296, 729, 116, 25);  // fares
+    recessedWindow(cr, 414, 731, 196, 30);  // the model's name, under the status labels
+    recessedWindow(cr, 612, 736, 116, 30);  // the three lamps
 }
 
 // The bezel around the speedometer face, which the bus lays over it.

@@ -47,16 +47,7 @@ void consoleShape(cairo_t* cr) {
 // A recessed dark window centred on (x, y); the panel writes a figure in it.
 void figureWindow(cairo_t* cr, double x, double y, double h) {
     const double w = layout::kWindowWidth, left = x - w / 2, top = y - h / 2;
-    roundedRect(cr, left - 1, top - 1, w + 2, h + 2, 7);
-    setColour(cr, kWhite, 0.14);
-    cairo_fill(cr);
-    roundedRect(cr, left, top, w, h, 6);
-    setColour(cr, kWindow);
-    cairo_fill_preserve(cr);
-    stroke(cr, palette::ink, 1.2);
-    cairo_move_to(cr, left + 5, top + 2.5);
-    cairo_line_to(cr, left + w - 5, top + 2.5);
-    stroke(cr, hex(0x000000), 2.0, 0.5);
+    recessedWindow(cr, left, top, w, h, 0.14);
 }
 
 // The bus panel's badge of a fuel kind, at `scale` times its size, centred on c.

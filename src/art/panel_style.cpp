@@ -41,6 +41,19 @@ void outlinedFace(cairo_t* cr, PanelShape shape, double y0, Rgb top, double y1, 
     cairo_fill(cr);
 }
 
+void recessedWindow(cairo_t* cr, double left, double top, double w, double h, double lipAlpha) {
+    roundedRect(cr, left - 1, top - 1, w + 2, h + 2, 7);
+    setColour(cr, hex(0xffffff), lipAlpha);
+    cairo_fill(cr);
+    roundedRect(cr, left, top, w, h, 6);
+    setColour(cr, hex(0x0d1118));
+    cairo_fill_preserve(cr);
+    stroke(cr, palette::ink, 1.2);
+    cairo_move_to(cr, left + 5, top + 2.5);
+    cairo_line_to(cr, left + w - 5, top + 2.5);
+    stroke(cr, hex(0x000000), 2.0, 0.5);
+}
+
 void noticeBanner(cairo_t* cr, Rgb face, Rgb rim) {
     roundedRect(cr, 8, 10, 404, 50, 14);
     setColour(cr, palette::ink, 0.35);

@@ -1,4 +1,4 @@
-// The drawing pieces the screen panels share: circle paths, gradients, strokes, shadowed faces and notice banners.
+// The drawing pieces the screen panels share: circle paths, gradients, strokes, shadowed faces, windows and notice banners.
 #pragma once
 
 #include <cairo.h>
@@ -20,6 +20,8 @@ void softShadow(cairo_t* cr, PanelShape shape, double lift);
 // A panel's face: `shape` outlined in ink, then filled with a gradient from `top` at y0 to `bottom` at y1.
 // The outline is stroked wide under the fill, so only the outer edge of a shape made of parts shows.
 void outlinedFace(cairo_t* cr, PanelShape shape, double y0, Rgb top, double y1, Rgb bottom);
+// A recessed dark window with a faint lit lip of `lipAlpha`; the panel writes a figure on it.
+void recessedWindow(cairo_t* cr, double left, double top, double w, double h, double lipAlpha = 0.16);
 // The 416 x 64 notice banner with its drop shadow, a `face` fill and a `rim`; the caller writes on it.
 void noticeBanner(cairo_t* cr, Rgb face, Rgb rim);
 // A limit notice: frame 0 amber on ink, frame 1 the colours swapped, so switching frames makes it blink.

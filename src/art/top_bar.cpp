@@ -43,7 +43,6 @@ constexpr double kFuelPlateRight = 944;
 
 const Rgb kConsoleTop = hex(0x3b4456);
 const Rgb kConsoleBottom = hex(0x171b24);
-const Rgb kWindow = hex(0x0d1118);
 const Rgb kWhite = hex(0xffffff);
 const Rgb kBlack = hex(0x000000);
 
@@ -57,20 +56,6 @@ void barShape(cairo_t* cr) { roundedRect(cr, kBarLeft, -40, kBarRight - kBarLeft
 
 void windowShape(cairo_t* cr, double centre, double halfWidth) {
     roundedRect(cr, centre - halfWidth, kWindowTop, 2 * halfWidth, kWindowHeight, 6);
-}
-
-// A recessed dark window with a lit lower lip; the game writes a figure on it.
-void window(cairo_t* cr, double centre, double halfWidth) {
-    roundedRect(cr, centre - halfWidth - 1, kWindowTop - 1, 2 * halfWidth + 2, kWindowHeight + 2, 7);
-    setColour(cr, kWhite, 0.16);
-    cairo_fill(cr);
-    windowShape(cr, centre, halfWidth);
-    setColour(cr, kWindow);
-    cairo_fill_preserve(cr);
-    stroke(cr, palette::ink, 1.2);
-    cairo_move_to(cr, centre - halfWidth + 5, kWindowTop + 2.5);
-    cairo_line_to(cr, centre + halfWidth - 5, kWindowTop + 2.5);
-    stroke(cr, kBlack, 2.0, 0.5);
 }
 
 void console(cairo_t* cr) {
@@ -184,7 +169,9 @@ void eachWindow(F&& f) {
 
 void paintTopBar(cairo_t* cr) {
     console(cr);
-    eachWindow([cr](double centre, double halfWidth) { window(cr, centre, halfWidth); });
+    eachWindow([cr](double centre, double halfWidth) {
+        recessedWindow(cr, centre - halfWidth, kWindowTop, 2 * halfWidth, kWindowHeight);
+    });
     icon(cr, kMoney.iconX, coinIcon);
     icon(cr, kDays.iconX, calendarIcon);
     icon(cr, kBuses.iconX, busIcon);
