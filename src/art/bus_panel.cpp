@@ -321,13 +321,8 @@ double speedTurn(double fraction) { return kSpeedSweep * (fraction - 0.5); }
 // read as backlit when the shade is laid over them at half opacity.
 void paintBusPanelNightShade(cairo_t* cr) {
     cairo_translate(cr, 0, -kPanelTop);
-    consoleShape(cr);
-    cairo_set_line_width(cr, 3.0);
-    setColour(cr, hex(0x000000));
-    cairo_stroke_preserve(cr);
-    cairo_fill(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    setColour(cr, hex(0x000000), 0.3);
+    blackShade(cr, consoleShape);
+    beginBacklitGlass(cr);
     circlePath(cr, kSpeedPivot, 92);
     circlePath(cr, kPassengerPivot, 60);
     circlePath(cr, kFuelPivot, 60);

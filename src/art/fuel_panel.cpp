@@ -157,13 +157,8 @@ void paintFuelPanel(cairo_t* cr) {
 // shade lies over them at half opacity.
 void paintFuelPanelNightShade(cairo_t* cr) {
     cairo_translate(cr, 0, -kImageTop);
-    consoleShape(cr);
-    cairo_set_line_width(cr, 3.0);
-    setColour(cr, hex(0x000000));
-    cairo_stroke_preserve(cr);
-    cairo_fill(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    setColour(cr, hex(0x000000), 0.3);
+    blackShade(cr, consoleShape);
+    beginBacklitGlass(cr);
     for (int kind = 0; kind < 5; ++kind) {
         const double w = layout::kWindowWidth, h = kStockWindowHeight;
         roundedRect(cr, columnCentre(kind) - w / 2, layout::kStockY - h / 2, w, h, 6);

@@ -41,6 +41,19 @@ void outlinedFace(cairo_t* cr, PanelShape shape, double y0, Rgb top, double y1, 
     cairo_fill(cr);
 }
 
+void blackShade(cairo_t* cr, PanelShape shape) {
+    shape(cr);
+    cairo_set_line_width(cr, 3.0);
+    setColour(cr, hex(0x000000));
+    cairo_stroke_preserve(cr);
+    cairo_fill(cr);
+}
+
+void beginBacklitGlass(cairo_t* cr) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    setColour(cr, hex(0x000000), 0.3);
+}
+
 void recessedWindow(cairo_t* cr, double left, double top, double w, double h, double lipAlpha) {
     roundedRect(cr, left - 1, top - 1, w + 2, h + 2, 7);
     setColour(cr, hex(0xffffff), lipAlpha);

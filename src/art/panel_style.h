@@ -20,6 +20,11 @@ void softShadow(cairo_t* cr, PanelShape shape, double lift);
 // A panel's face: `shape` outlined in ink, then filled with a gradient from `top` at y0 to `bottom` at y1.
 // The outline is stroked wide under the fill, so only the outer edge of a shape made of parts shows.
 void outlinedFace(cairo_t* cr, PanelShape shape, double y0, Rgb top, double y1, Rgb bottom);
+// A night shade's body: `shape` filled black together with its outline.
+void blackShade(cairo_t* cr, PanelShape shape);
+// Switches the shade to a light black that replaces what is under it: paths filled next mark lit glass, which
+// reads as backlit when the shade lies over the panel at half opacity.
+void beginBacklitGlass(cairo_t* cr);
 // A recessed dark window with a faint lit lip of `lipAlpha`; the panel writes a figure on it.
 void recessedWindow(cairo_t* cr, double left, double top, double w, double h, double lipAlpha = 0.16);
 // The 416 x 64 notice banner with its drop shadow, a `face` fill and a `rim`; the caller writes on it.

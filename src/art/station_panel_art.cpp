@@ -219,11 +219,7 @@ void paintStationMenu(cairo_t* cr) {
 }
 
 void paintStationMenuNightShade(cairo_t* cr) {
-    backdropShape(cr);
-    cairo_set_line_width(cr, 3.0);
-    setColour(cr, hex(0x000000));
-    cairo_stroke_preserve(cr);
-    cairo_fill(cr);
+    blackShade(cr, backdropShape);
 }
 
 void paintStationLevelPicture(cairo_t* cr, int frame) { levelPicture(cr, frame / 2 + 1, frame % 2 == 1); }

@@ -183,13 +183,8 @@ void paintTopBar(cairo_t* cr) {
 // The night shade: the console black, its windows only lightly, so the figures read as backlit under the
 // shade's opacity. The shade is drawn 5 right of and 2 below the bar's point with its origin moved to match.
 void paintTopBarNightShade(cairo_t* cr) {
-    barShape(cr);
-    cairo_set_line_width(cr, 3.0);
-    setColour(cr, kBlack);
-    cairo_stroke_preserve(cr);
-    cairo_fill(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    setColour(cr, kBlack, 0.3);
+    blackShade(cr, barShape);
+    beginBacklitGlass(cr);
     eachWindow([cr](double centre, double halfWidth) { windowShape(cr, centre, halfWidth); });
     cairo_fill(cr);
 }
