@@ -77,11 +77,6 @@ void image(DrawList& out, SpriteId sprite, int frame, Point at, double alpha = 1
               {.sprite = sprite, .frame = frame, .x = at.x, .y = at.y, .depth = kPanelDepth, .alpha = alpha});
 }
 
-// The night dimming every screen image takes, on the panel's depth.
-void shadeAtNight(const Globals& g, DrawList& out, SpriteId shade, Point at) {
-    if (g.daytime == 1) image(out, shade, 0, at, kNightDim);
-}
-
 double columnX(FuelKind kind) { return layout::kButtonX[static_cast<std::size_t>(kind)]; }
 int buttonFrame(FuelKind kind) { return static_cast<int>(kind); }
 
@@ -196,13 +191,13 @@ void FuelStation::draw(const Game& game, DrawList& out) const {
     const Globals& g = game.g;
     image(out, art::spr_gas_station_menu_01, 0, {kBackdropX, posy0});
     for (const FuelButton& b : kFuelButtons) drawStock(g, b.kind, posy0, out);
-    shadeAtNight(g, out, art::spr_gas_station_menu_night, {kBackdropX, posy0});
+    dimAtNight(g, out, art::spr_gas_station_menu_night, {kBackdropX, posy0}, kNightDim, kPanelDepth);
     for (const FuelButton& b : kFuelButtons) {
         const Point at{columnX(b.kind), posy1};
         image(out, art::spr_buybutton_01, buttonFrame(b.kind), at);
         if (showsLock(g, b.kind)) image(out, art::spr_buybutton_01, kLockFrame, at);
         drawPrice(g, b.kind, posy1, out);
-        shadeAtNight(g, out, art::spr_buybutton_night, at);
+        dimAtNight(g, out, art::spr_buybutton_night, at, kNightDim, kPanelDepth);
     }
     // Like the bus panel's, the close control has a night frame of its own and is not dimmed.
     image(out, art::spr_close, g.daytime == 1 ? 1 : 0, {kFuelCloseControl.centre.x, posy2});

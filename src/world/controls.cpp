@@ -15,8 +15,9 @@ void blink(Instance& self, int timer, double& phase) {
     self.setTimer(timer, kBlinkSteps);
 }
 
-void dimAtNight(const Globals& g, DrawList& out, SpriteId overlay, Point at, double alpha) {
-    if (g.daytime == 1) out.image(Layer::Screen, {.sprite = overlay, .x = at.x, .y = at.y, .alpha = alpha});
+void dimAtNight(const Globals& g, DrawList& out, SpriteId overlay, Point at, double alpha, double depth) {
+    if (g.daytime == 1)
+        out.image(Layer::Screen, {.sprite = overlay, .x = at.x, .y = at.y, .depth = depth, .alpha = alpha});
 }
 
 void PanelGestures::show(const Game& game, const Instance& panel, long stamp, std::span<const HitArea> controls) {

@@ -85,9 +85,11 @@ inline constexpr double kBlinkSteps = 60;
 // Flips the phase 0 <-> 1 and arms the timer for the next flip; call it from that timer's handler.
 void blink(Instance& self, int timer, double& phase);
 
-// At night a screen image is dimmed by a black overlay drawn over it, at half opacity unless it asks for more.
+// At night a screen image is dimmed by a black overlay drawn over it, at half opacity unless it asks for more,
+// on the depth of the panel it dims.
 inline constexpr double kNightDim = 0.5;
-void dimAtNight(const Globals& g, DrawList& out, SpriteId overlay, Point at, double alpha = kNightDim);
+void dimAtNight(const Globals& g, DrawList& out, SpriteId overlay, Point at, double alpha = kNightDim,
+                double depth = 0);
 
 // The five map tools; a panel of a world object opens only while none of them is on.
 inline constexpr std::array<double Globals::*, 5> kMapToolFlags{
