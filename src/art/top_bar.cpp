@@ -46,11 +46,6 @@ const Rgb kConsoleBottom = hex(0x171b24);
 const Rgb kWhite = hex(0xffffff);
 const Rgb kBlack = hex(0x000000);
 
-void circle(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-}
-
 // The console's outline; its top lies above the screen, so only the lower corners show round.
 void barShape(cairo_t* cr) { roundedRect(cr, kBarLeft, -40, kBarRight - kBarLeft, kBarBottom + 40, kCorner); }
 
@@ -72,7 +67,7 @@ void console(cairo_t* cr) {
     cairo_line_to(cr, kBarRight - kCorner, kBarBottom - 5);
     stroke(cr, palette::uiAmber, 2.0, 0.75);
     for (const double x : {kBarLeft + 14, kBarRight - 14}) {
-        circle(cr, x, 14, 3.2);
+        circlePath(cr, {x, 14}, 3.2);
         fillOutlined(cr, hex(0x5b6372), 1.0);
         cairo_move_to(cr, x - 2, 16);
         cairo_line_to(cr, x + 2, 12);
@@ -83,7 +78,7 @@ void console(cairo_t* cr) {
 // Pictograms, each drawn around (0, 0) in a box about 24 units wide.
 void coinIcon(cairo_t* cr) {
     for (const double dy : {5.0, 0.0}) {  // a coin on a second one
-        circle(cr, dy * 0.5, dy, 10.5);
+        circlePath(cr, {dy * 0.5, dy}, 10.5);
         cairo_pattern_t* face = cairo_pattern_create_radial(-3, dy - 4, 1, 0, dy, 11);
         const Rgb bright = scaled(palette::gold, 1.25), deep = scaled(palette::gold, 0.7);
         cairo_pattern_add_color_stop_rgb(face, 0, bright.r, bright.g, bright.b);
@@ -93,7 +88,7 @@ void coinIcon(cairo_t* cr) {
         cairo_pattern_destroy(face);
         stroke(cr, outlineFor(palette::gold), 1.4);
     }
-    circle(cr, 0, 0, 7.5);
+    circlePath(cr, {0, 0}, 7.5);
     stroke(cr, scaled(palette::gold, 0.62), 1.0);
     setColour(cr, scaled(palette::gold, 0.5));
     centredText(cr, "$", 0, 0.5, 13, 12, true);
@@ -126,7 +121,7 @@ void busIcon(cairo_t* cr) {
     setColour(cr, palette::uiBlue);
     cairo_fill(cr);
     for (const double x : {-6.5, 6.5}) {
-        circle(cr, x, 7.5, 3);
+        circlePath(cr, {x, 7.5}, 3);
         fillOutlined(cr, hex(0x1d2533), 1.0);
     }
 }
@@ -136,7 +131,7 @@ void stopIcon(cairo_t* cr) {
     cairo_move_to(cr, 0, 13);
     cairo_line_to(cr, 0, -2);
     stroke(cr, hex(0xc9ced8), 2.4);
-    circle(cr, 0, -5, 8);
+    circlePath(cr, {0, -5}, 8);
     fillOutlined(cr, hex(0xf6c643), 1.4);
     cairo_rectangle(cr, -4.5, -8.5, 9, 7);
     setColour(cr, hex(0x2d7a3a));
@@ -203,7 +198,7 @@ void paintFuelLock(cairo_t* cr) {
     verticalGradient(cr, top + 11, palette::uiAmber, top + 23, scaled(palette::uiAmber, 0.6));
     cairo_fill_preserve(cr);
     stroke(cr, outlineFor(palette::uiAmber), 1.2);
-    circle(cr, cx, top + 16, 2);
+    circlePath(cr, {cx, top + 16}, 2);
     setColour(cr, palette::ink);
     cairo_fill(cr);
     cairo_rectangle(cr, cx - 0.9, top + 16, 1.8, 4);
