@@ -29,9 +29,6 @@ constexpr Vec kServiceParkButton{810, 723};
 constexpr Vec kServiceOnButton{891, 730};
 constexpr double kControlRadius = 40;
 
-const Rgb kConsoleTop = hex(0x3b4456);
-const Rgb kConsoleBottom = hex(0x171b24);
-const Rgb kWindow = hex(0x0d1118);  // the dark glass behind the bus's light figures
 const Rgb kDialFace = hex(0xf1ead8);
 const Rgb kDialInk = hex(0x2a2d36);
 const Rgb kBezel = hex(0x5b6372);
@@ -68,7 +65,7 @@ void consoleShape(cairo_t* cr) {
 void console(cairo_t* cr) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     softShadow(cr, consoleShape, -1.5);  // over the map above the panel
-    outlinedFace(cr, consoleShape, 560, kConsoleTop, 768, kConsoleBottom);
+    outlinedFace(cr, consoleShape, 560, panel::consoleTop, 768, panel::consoleBottom);
     // A lit edge along the top of the band and the middle.
     cairo_move_to(cr, 90, 678.5);
     cairo_line_to(cr, 262, 678.5);
@@ -139,7 +136,7 @@ void pumpGlyph(cairo_t* cr, Vec c, Rgb colour, double s = 1) {
     roundedRect(cr, c.x - 6 * s, c.y - 7 * s, 8 * s, 14 * s, 1.5 * s);
     cairo_fill(cr);
     cairo_rectangle(cr, c.x - 4.5 * s, c.y - 5 * s, 5 * s, 4 * s);
-    setColour(cr, kWindow);
+    setColour(cr, panel::glass);
     cairo_fill(cr);
     cairo_move_to(cr, c.x + 2 * s, c.y - 4 * s);
     cairo_line_to(cr, c.x + 5.5 * s, c.y - 1 * s);
@@ -492,7 +489,7 @@ void paintStatusLabel(cairo_t* cr, BusStatus status, int frame) {
         cairo_fill_preserve(cr);
         stroke(cr, outlineFor(plate), 1.5);
     } else {
-        setColour(cr, kWindow);
+        setColour(cr, panel::glass);
         cairo_fill_preserve(cr);
         stroke(cr, plate, 2.0);
     }

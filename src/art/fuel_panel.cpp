@@ -26,10 +26,7 @@ constexpr double kStockWindowHeight = 30;
 constexpr double kPriceWindowHeight = 26;
 constexpr double kLabelY = 20;
 
-const Rgb kConsoleHigh = hex(0x3b4456);
-const Rgb kConsoleLow = hex(0x171b24);
 const Rgb kCard = hex(0x262d3a);
-const Rgb kWindow = hex(0x0d1118);
 const Rgb kWords = hex(0xe5ddd5);
 const Rgb kSmallPrint = hex(0x9aa0ab);
 const Rgb kWhite = hex(0xffffff);
@@ -62,7 +59,7 @@ void badge(cairo_t* cr, int kind, Vec c, double scale) {
 void console(cairo_t* cr) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     softShadow(cr, consoleShape, -1.5);  // over the map above the panel
-    outlinedFace(cr, consoleShape, kConsoleTop, kConsoleHigh, 768, kConsoleLow);
+    outlinedFace(cr, consoleShape, kConsoleTop, panel::consoleTop, 768, panel::consoleBottom);
     cairo_move_to(cr, kConsoleLeft + 24, kConsoleTop + 1.5);
     cairo_line_to(cr, kCloseSocket.x - 52, kConsoleTop + 1.5);
     stroke(cr, kWhite, 1.5, 0.22);
@@ -81,7 +78,7 @@ void title(cairo_t* cr) {
     setColour(cr, palette::uiAmber);
     cairo_fill(cr);
     cairo_rectangle(cr, pump.x - 5.5, pump.y - 8, 8, 6);
-    setColour(cr, kWindow);
+    setColour(cr, panel::glass);
     cairo_fill(cr);
     cairo_move_to(cr, pump.x + 4, pump.y - 6);
     cairo_line_to(cr, pump.x + 9, pump.y - 1);

@@ -59,7 +59,7 @@ void recessedWindow(cairo_t* cr, double left, double top, double w, double h, do
     setColour(cr, hex(0xffffff), lipAlpha);
     cairo_fill(cr);
     roundedRect(cr, left, top, w, h, 6);
-    setColour(cr, hex(0x0d1118));
+    setColour(cr, panel::glass);
     cairo_fill_preserve(cr);
     stroke(cr, palette::ink, 1.2);
     cairo_move_to(cr, left + 5, top + 2.5);

@@ -7,6 +7,13 @@
 
 namespace qv::art {
 
+// The colours of the dark consoles the panels stand on.
+namespace panel {
+inline constexpr Rgb consoleTop = hex(0x3b4456);
+inline constexpr Rgb consoleBottom = hex(0x171b24);
+inline constexpr Rgb glass = hex(0x0d1118);  // the dark glass behind light figures
+}  // namespace panel
+
 // Adds a full circle as its own sub-path, so it joins a shape without a line from the current point.
 void circlePath(cairo_t* cr, Vec c, double r);
 // Sets the source to a top-to-bottom gradient from `top` at y0 to `bottom` at y1.

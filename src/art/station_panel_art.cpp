@@ -38,9 +38,6 @@ constexpr double kPictureWidth = 128;
 constexpr double kPictureHeight = 150;
 constexpr double kSmallLevelScale = 0.42;
 
-const Rgb kPanelTop = hex(0x3b4456);
-const Rgb kPanelBottom = hex(0x171b24);
-const Rgb kSocket = hex(0x0d1118);
 const Rgb kWhite = hex(0xffffff);
 const Rgb kRemoveRed = hex(0xdf3a2e);
 const Rgb kUpgradeGreen = hex(0x2f9e52);
@@ -197,7 +194,7 @@ void upgradeButton(cairo_t* cr, int toLevel) {
 void paintStationMenu(cairo_t* cr) {
     softShadow(cr, backdropShape, -1.5);  // over the map above the panel
     backdropShape(cr);
-    verticalGradient(cr, 0, kPanelTop, kBackdropHeight, kPanelBottom);
+    verticalGradient(cr, 0, panel::consoleTop, kBackdropHeight, panel::consoleBottom);
     cairo_fill_preserve(cr);
     stroke(cr, palette::ink, 3.0);
     cairo_move_to(cr, 28, 3.5);
@@ -209,7 +206,7 @@ void paintStationMenu(cairo_t* cr) {
     for (const Rect& r : kButtonRects) {
         roundedRect(cr, r.left - kBackdropCorner.x - 3, r.top - kBackdropCorner.y - 3, r.right - r.left + 6,
                     r.bottom - r.top + 6, 13);
-        setColour(cr, kSocket, 0.8);
+        setColour(cr, panel::glass, 0.8);
         cairo_fill_preserve(cr);
         stroke(cr, hex(0x5b6372), 1.2);
     }

@@ -41,8 +41,6 @@ constexpr double kCorner = 22;
 constexpr double kFuelPlateLeft = 596;
 constexpr double kFuelPlateRight = 944;
 
-const Rgb kConsoleTop = hex(0x3b4456);
-const Rgb kConsoleBottom = hex(0x171b24);
 const Rgb kWhite = hex(0xffffff);
 const Rgb kBlack = hex(0x000000);
 
@@ -55,10 +53,10 @@ void windowShape(cairo_t* cr, double centre, double halfWidth) {
 
 void console(cairo_t* cr) {
     softShadow(cr, barShape, 1.5);  // over the map below the bar
-    outlinedFace(cr, barShape, 0, kConsoleTop, kBarBottom, kConsoleBottom);
+    outlinedFace(cr, barShape, 0, panel::consoleTop, kBarBottom, panel::consoleBottom);
     // The fuel plate, a shade lighter, framed by the company's amber trim along the bar's foot.
     roundedRect(cr, kFuelPlateLeft, 8, kFuelPlateRight - kFuelPlateLeft, 50, 12);
-    verticalGradient(cr, 8, scaled(kConsoleTop, 1.18), 58, scaled(kConsoleBottom, 1.3));
+    verticalGradient(cr, 8, scaled(panel::consoleTop, 1.18), 58, scaled(panel::consoleBottom, 1.3));
     cairo_fill_preserve(cr);
     stroke(cr, palette::ink, 1.4);
     roundedRect(cr, kFuelPlateLeft + 1.5, 9.5, kFuelPlateRight - kFuelPlateLeft - 3, 47, 11);
