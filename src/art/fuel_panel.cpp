@@ -47,15 +47,6 @@ void figureWindow(cairo_t* cr, double x, double y, double h) {
     recessedWindow(cr, left, top, w, h, 0.14);
 }
 
-// The bus panel's badge of a fuel kind, at `scale` times its size, centred on c.
-void badge(cairo_t* cr, int kind, Vec c, double scale) {
-    cairo_save(cr);
-    cairo_translate(cr, c.x - 15 * scale, c.y - 15 * scale);
-    cairo_scale(cr, scale, scale);
-    paintFuelBadge(cr, kind);
-    cairo_restore(cr);
-}
-
 void console(cairo_t* cr) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     softShadow(cr, consoleShape, -1.5);  // over the map above the panel
@@ -103,7 +94,7 @@ void card(cairo_t* cr, int kind) {
     cairo_move_to(cr, cx - kCardWidth / 2 + 10, kCardTop + 1.5);
     cairo_line_to(cr, cx + kCardWidth / 2 - 10, kCardTop + 1.5);
     stroke(cr, kWhite, 1.2, 0.15);
-    badge(cr, kind, {cx, kBadgeY}, kBadgeScale);
+    fuelBadgeAt(cr, kind, {cx, kBadgeY}, kBadgeScale);
     setColour(cr, kWords);
     centredText(cr, kKindNames[static_cast<std::size_t>(kind)], cx, kNameY, 15, kCardWidth - 12, true);
     figureWindow(cr, cx, layout::kStockY, kStockWindowHeight);
@@ -172,7 +163,7 @@ void paintBuyButton(cairo_t* cr, int frame) {
     if (lock) {
         padlock(cr, {22, kLabelY - 5});
     } else {
-        badge(cr, frame, {22, kLabelY}, 1);
+        fuelBadgeAt(cr, frame, {22, kLabelY}, 1);
     }
     setColour(cr, lock ? palette::gold : kWhite);
     centredText(cr, lock ? "UNLOCK" : "BUY 8", labelX, kLabelY, 16, 84, true);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "art/painters.h"
+
 namespace qv::art {
 
 void circlePath(cairo_t* cr, Vec c, double r) {
@@ -65,6 +67,14 @@ void recessedWindow(cairo_t* cr, double left, double top, double w, double h, do
     cairo_move_to(cr, left + 5, top + 2.5);
     cairo_line_to(cr, left + w - 5, top + 2.5);
     stroke(cr, hex(0x000000), 2.0, 0.5);
+}
+
+void fuelBadgeAt(cairo_t* cr, int kind, Vec c, double scale) {
+    cairo_save(cr);
+    cairo_translate(cr, c.x - 15 * scale, c.y - 15 * scale);
+    cairo_scale(cr, scale, scale);
+    paintFuelBadge(cr, kind);
+    cairo_restore(cr);
 }
 
 void noticeBanner(cairo_t* cr, Rgb face, Rgb rim) {

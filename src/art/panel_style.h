@@ -1,4 +1,5 @@
-// The drawing pieces the screen panels share: circle paths, gradients, strokes, shadowed faces, windows and notice banners.
+// The drawing pieces the screen panels share: circle paths, gradients, strokes, shadowed faces, windows,
+// fuel badges and notice banners.
 #pragma once
 
 #include <cairo.h>
@@ -34,6 +35,8 @@ void blackShade(cairo_t* cr, PanelShape shape);
 void beginBacklitGlass(cairo_t* cr);
 // A recessed dark window with a faint lit lip of `lipAlpha`; the panel writes a figure on it.
 void recessedWindow(cairo_t* cr, double left, double top, double w, double h, double lipAlpha = 0.16);
+// The bus panel's badge of a fuel kind at `scale` times its size, centred on c.
+void fuelBadgeAt(cairo_t* cr, int kind, Vec c, double scale);
 // The 416 x 64 notice banner with its drop shadow, a `face` fill and a `rim`; the caller writes on it.
 void noticeBanner(cairo_t* cr, Rgb face, Rgb rim);
 // A limit notice: frame 0 amber on ink, frame 1 the colours swapped, so switching frames makes it blink.

@@ -143,14 +143,6 @@ void icon(cairo_t* cr, double x, void (*draw)(cairo_t*)) {
     cairo_restore(cr);
 }
 
-void fuelBadge(cairo_t* cr, int kind, double x) {
-    cairo_save(cr);
-    cairo_translate(cr, x - 15 * kBadgeScale, kFigureMiddle - 15 * kBadgeScale);
-    cairo_scale(cr, kBadgeScale, kBadgeScale);
-    paintFuelBadge(cr, kind);
-    cairo_restore(cr);
-}
-
 // Every window of a figure, by the centre and half width the bar and its shade share.
 template <class F>
 void eachWindow(F&& f) {
@@ -170,7 +162,7 @@ void paintTopBar(cairo_t* cr) {
     icon(cr, kBuses.iconX, busIcon);
     icon(cr, kStations.iconX, stopIcon);
     for (std::size_t k = 0; k < kFuelFigures.size(); ++k)
-        fuelBadge(cr, static_cast<int>(k), kFuelFigures[k] - kBadgeLeftOfFigure);
+        fuelBadgeAt(cr, static_cast<int>(k), {kFuelFigures[k] - kBadgeLeftOfFigure, kFigureMiddle}, kBadgeScale);
 }
 
 // The night shade: the console black, its windows only lightly, so the figures read as backlit under the
