@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/painters.h"
+#include "art/panel_style.h"
 #include "art/style.h"
 
 namespace qv::art {
@@ -27,12 +28,6 @@ constexpr double kSettingsY = 47;
 constexpr double kSettingsRadius = 49;
 
 enum class Icon { SaveQuit, Sound, Lights, DaySetting, Tutorial, HelpCards, Contact, NewGame, Leaderboard };
-
-void stroke(cairo_t* cr, Rgb c, double width) {
-    setColour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
 
 void disc(cairo_t* cr, double x, double y, double r, Rgb c) {
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);

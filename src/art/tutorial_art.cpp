@@ -7,6 +7,7 @@
 #include <string>
 
 #include "art/painters.h"
+#include "art/panel_style.h"
 #include "art/style.h"
 
 namespace qv::art {
@@ -52,12 +53,6 @@ constexpr std::array<Page, kPages> kPagesText{{
      {"Upgrade busy stations from their signs,", "run up to 30 buses and mend cracked roads.", "Good luck! Tap to close the tutorial."},
      {"Upgrade busy stations from their signs,", "run up to 30 buses and mend cracked roads.", "Good luck! Click to close the tutorial."}},
 }};
-
-void stroke(cairo_t* cr, Rgb c, double width) {
-    setColour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
 
 // The card every one of these shows: cream paper with a blue rim and a soft shadow.
 void card(cairo_t* cr, Rgb rim) {
