@@ -72,14 +72,6 @@ void Bus::onPathStep(Game&) {
     y = p.y;
 }
 
-void Bus::resumeSavedPath(Game& game) {
-    const double savedPosition = follower.position();
-    if (std::optional<Path> way = game.mproad.findPath(position(), goal())) {
-        follower.start(std::move(*way), follower.speed());
-        follower.setPosition(savedPosition);
-    }
-}
-
 void Bus::fields(FieldVisitor& v) {
     // The saved entries, in the order of the save file's keys.
     v.number({.save = "obj_bus_01_depth"}, depth);
@@ -130,7 +122,7 @@ void Bus::fields(FieldVisitor& v) {
     v.timer("obj_bus_01_alarm3", 3);
     v.timer("obj_bus_01_alarm10", ClearStopped);
     v.timer("obj_bus_01_alarm11", ClearBroken);
-    // A load seeks the path anew (resumeSavedPath); the name is only kept.
+    // A load seeks the path anew; the name is only kept.
     std::string followed = pathName(*this);
     v.text({.save = "obj_bus_01_path"}, followed);
     double speed = follower.speed();

@@ -76,9 +76,6 @@ public:
     // Whether the bus touches a road crack (tested just ahead of it in +x, whatever its heading).
     bool onCrack(Game& game) const;
 
-    // A loaded bus seeks its way to its goal anew and takes up the saved fraction of it.
-    void resumeSavedPath(Game& game);
-
     PathFollower follower;
     double heading = 0;  // degrees, counter-clockwise; path following keeps it along the path
     Colour tint = kWhite;
