@@ -20,6 +20,7 @@
 #include "world/controls.h"
 #include "world/globals.h"
 #include "world/grid.h"
+#include "world/save_keeping.h"
 
 namespace qv {
 
@@ -94,6 +95,9 @@ public:
     // own is plugged in.
     ScreenCapture& screenCapture() { return *screenCapture_; }
     void useScreenCapture(ScreenCapture& c) { screenCapture_ = &c; }
+    // Keeps the saved game: the null one, which keeps none, until the app's own is plugged in.
+    SaveKeeping& saves() { return *saves_; }
+    void useSaves(SaveKeeping& s) { saves_ = &s; }
 
 private:
     void enterScene(Scene s);
@@ -109,6 +113,8 @@ private:
     Launcher* launcher_ = &nullLauncher_;
     NullScreenCapture nullScreenCapture_;
     ScreenCapture* screenCapture_ = &nullScreenCapture_;
+    NullSaveKeeping nullSaves_;
+    SaveKeeping* saves_ = &nullSaves_;
 };
 
 }  // namespace qv

@@ -1,0 +1,30 @@
+// The six files of one saved game: their names in the order a save writes them, and the texts of one save.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace qv {
+
+enum class SaveFile : std::size_t { Terrain1, Terrain2, Save, Objects, Array, Array2 };
+inline constexpr std::size_t kSaveFileCount = 6;
+
+// In writing order: a crash part way through a save leaves the earlier files newer than the later ones.
+inline constexpr std::array<const char*, kSaveFileCount> kSaveFileNames{
+    "Terrain1.ini", "Terrain2.ini", "Save.ini", "Objects.ini", "Array.ini", "Array2.ini"};
+
+inline constexpr const char* saveFileName(SaveFile f) { return kSaveFileNames[static_cast<std::size_t>(f)]; }
+
+// Every file of a save carries the same counter under this key in its "Save" section, so a load can tell
+// files of one save from files of two.
+inline constexpr const char* kSaveCounterKey = "savecounter";
+
+// One save as text, taken in one step and written later.
+struct SaveTexts {
+    std::array<std::string, kSaveFileCount> files;  // indexed by SaveFile
+    std::string& operator[](SaveFile f) { return files[static_cast<std::size_t>(f)]; }
+    const std::string& operator[](SaveFile f) const { return files[static_cast<std::size_t>(f)]; }
+};
+
+}  // namespace qv

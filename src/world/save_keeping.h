@@ -1,0 +1,29 @@
+// SaveKeeping: how the game keeps its one saved game. World objects (the Back key, the settings bar, the
+// autosave) ask for a save through it without knowing how the six files are written; the null version, for
+// games that keep no save, writes nothing.
+#pragma once
+
+namespace qv {
+
+class Game;
+
+class SaveKeeping {
+public:
+    virtual ~SaveKeeping() = default;
+    // Takes the game as it stands now and has it written; the writing may finish later, in order.
+    virtual void saveNow(Game& game) = 0;
+    // Returns once every save asked for so far is on disk or has failed.
+    virtual void finishWriting() = 0;
+    // Drops the saves not yet written and removes their temporary files, so an old save cannot come back
+    // over a new game.
+    virtual void discardPending() = 0;
+};
+
+class NullSaveKeeping final : public SaveKeeping {
+public:
+    void saveNow(Game&) override {}
+    void finishWriting() override {}
+    void discardPending() override {}
+};
+
+}  // namespace qv
