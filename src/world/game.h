@@ -44,6 +44,7 @@ using SceneBuilder = void (*)(Game&, Scene);
 struct GameOptions {
     std::optional<std::uint64_t> seed;       // fixed seed for replays and tests; the clock otherwise
     std::filesystem::path saveDir = ".";     // where the six save files live
+    double autosaveSteps = 600;              // steps between two autosaves; tests shorten it
     double windowWidth = kScreenWidth;
     double windowHeight = kScreenHeight;
 };
@@ -69,6 +70,7 @@ public:
 
     long steps() const { return totalSteps_; }
     const std::filesystem::path& saveDir() const { return options_.saveDir; }
+    double autosaveSteps() const { return options_.autosaveSteps; }
     SpriteTable sprites() const { return room.sprites(); }
 
     Globals g;
