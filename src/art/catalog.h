@@ -234,6 +234,8 @@ enum Spr : SpriteId {
     spr_stationmenu_night_01,
     spr_stationramp_01,
     spr_stationbutton_01,
+    spr_savefailed,
+    spr_savedamaged,
     kSpriteCount
 };
 
@@ -525,6 +527,10 @@ inline constexpr std::array<SpriteMeta, kSpriteCount> kSprites{{
     {"spr_stationmenu_night_01", 1, 904, 272, 452, 140, {}},
     {"spr_stationramp_01", 12, 128, 150, 63, 86, {}},
     {"spr_stationbutton_01", 6, 112, 72, 54, 35, {}},
+    // The notices that a save could not be written, and that a save could not be read and was moved aside;
+    // centred where the help cards show.
+    {"spr_savefailed", 1, 446, 125, 223, 62.5, {}},
+    {"spr_savedamaged", 1, 446, 125, 223, 62.5, {}},
 }};
 
 inline constexpr SpriteTable sprites() { return {kSprites.data(), kSprites.size()}; }

@@ -87,6 +87,8 @@ void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
         case spr_smallclose: return paintSmallClose(cr);
         case spr_newgame: return paintNewGameCard(cr, frame);
         case spr_newgamefailed: return paintNewGameFailed(cr);
+        case spr_savefailed: return paintSaveFailed(cr);
+        case spr_savedamaged: return paintSaveDamaged(cr);
         case spr_service_menu03: return paintGaragePanel(cr);
         case spr_service_menu03_night: return paintGaragePanelNightShade(cr);
         case spr_ramp_01: return paintStand(cr, frame);

@@ -87,6 +87,9 @@ void paintTutorialPage(cairo_t* cr, int frame);
 void paintSmallClose(cairo_t* cr);
 void paintNewGameCard(cairo_t* cr, int frame);
 void paintNewGameFailed(cairo_t* cr);
+// The notices of a save not written and of a save moved aside unread.
+void paintSaveFailed(cairo_t* cr);
+void paintSaveDamaged(cairo_t* cr);
 
 // The garage panel and its night shade; a stand (frame 1 selected); the plate and the controls of a stand's bus
 // (the add-path control's frame 1 while the route editor is open); the label of model 1..8; the shop's entry of

@@ -339,17 +339,35 @@ void paintNewGameCard(cairo_t* cr, int frame) {
              kRed);
 }
 
-void paintNewGameFailed(cairo_t* cr) {
+namespace {
+// A red card with an exclamation mark: something the player should know went wrong.
+void warningCard(cairo_t* cr, const char* title, const std::array<const char*, 3>& lines) {
     card(cr, kRed);
     pictureDisc(cr);
     cairo_arc(cr, 62, 58, 26, 0, 2 * M_PI);
     fillOutlined(cr, kRed, 1.6);
     setColour(cr, hex(0xffffff));
     label(cr, "!", 62, 58, 34);
-    cardText(cr, "No new game",
-             {"The old save could not be deleted, so your", "game goes on as it was. Check the save",
-              "folder and try again."},
-             kRed);
+    cardText(cr, title, lines, kRed);
+}
+}  // namespace
+
+void paintNewGameFailed(cairo_t* cr) {
+    warningCard(cr, "No new game",
+                {"The old save could not be deleted, so your", "game goes on as it was. Check the save",
+                 "folder and try again."});
+}
+
+void paintSaveFailed(cairo_t* cr) {
+    warningCard(cr, "Not saved",
+                {"The game could not be written to the save", "folder. Your last save is kept and the",
+                 "game goes on; it tries again soon."});
+}
+
+void paintSaveDamaged(cairo_t* cr) {
+    warningCard(cr, "Save moved aside",
+                {"The saved game could not be read. Its files", "were renamed to .damaged in the save",
+                 "folder, and a new game has started."});
 }
 
 }  // namespace qv::art
