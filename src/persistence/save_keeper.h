@@ -21,7 +21,7 @@ public:
     // Saves taken from the game so far, and saves written whole.
     std::size_t savesTaken() const { return savesTaken_; }
     std::size_t savesWritten() const { return writer_.savesWritten(); }
-    bool takeFailure() { return writer_.takeFailure(); }
+    bool takeFailure() override { return writer_.takeFailure(); }
 
 private:
     SaveWriter writer_;

@@ -17,6 +17,8 @@ public:
     // Drops the saves not yet written and removes their temporary files, so an old save cannot come back
     // over a new game.
     virtual void discardPending() = 0;
+    // Whether a save failed since the last call (the game then says so); the old save stays.
+    virtual bool takeFailure() = 0;
 };
 
 class NullSaveKeeping final : public SaveKeeping {
@@ -24,6 +26,7 @@ public:
     void saveNow(Game&) override {}
     void finishWriting() override {}
     void discardPending() override {}
+    bool takeFailure() override { return false; }
 };
 
 }  // namespace qv
