@@ -72,6 +72,18 @@ void Bus::onPathStep(Game&) {
     y = p.y;
 }
 
+void Bus::resumeSavedPath(Game& game, double speed, std::optional<double> fraction) {
+    std::optional<Path> way = game.mproad.findPath(position(), goal());
+    if (!way) return;
+    follower.start(std::move(*way), speed);
+    if (!fraction) return;
+    follower.setPosition(*fraction);
+    // The bus stands on its new path at once, as the fraction says; one saved at the end is again at an end.
+    const Point placed = follower.position() >= 1 ? follower.path().back() : follower.path().at(follower.position());
+    x = placed.x;
+    y = placed.y;
+}
+
 void Bus::fields(FieldVisitor& v) {
     // The saved entries, in the order of the save file's keys.
     v.number({.save = "obj_bus_01_depth"}, depth);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "buses/bus_models.h"
@@ -75,6 +76,10 @@ public:
     bool blocked(Game& game) const { return blockerAhead(game, model().blockLookAhead); }
     // Whether the bus touches a road crack (tested just ahead of it in +x, whatever its heading).
     bool onCrack(Game& game) const;
+
+    // A loaded bus seeks its way from where it stands to its goal anew, at the saved speed, and is placed the
+    // saved fraction along it (left at the start when the save holds none); with no way it stays where it is.
+    void resumeSavedPath(Game& game, double speed, std::optional<double> fraction);
 
     PathFollower follower;
     double heading = 0;  // degrees, counter-clockwise; path following keeps it along the path

@@ -59,6 +59,8 @@ void NewGameConfirmation::test(Game& game, Instance& menu) {
     Globals& g = game.g;
     if (g.newgame != 1 || g.settings != 1 || !releasedIn(game.input, kNewGameCard, Button::Right)) return;
     game.playSound(art::sd_click);
+    // A save still being written would otherwise land after the deletion and bring the old game back.
+    game.saves().discardPending();
     if (const auto why = deleteSaveFiles(game.saveDir()).failure) {
         std::cerr << "quintavel: no new game, the old save could not be deleted: " << *why << "\n";
         g.newgame = 0;

@@ -129,7 +129,7 @@ void SettingsBar::test(Game& game, Instance& menu) {
 
 void SettingsBar::onTimer(Game& game, Instance& menu, int timer) {
     if (timer == kSaveTimer) {
-        // The complete save, the same as the autosave's, is written here once the game has one.
+        game.saves().saveNow(game);
         menu.setTimer(kQuitTimer, kQuitDelay);
     } else if (timer == kQuitTimer) {
         game.endProgram();

@@ -42,6 +42,8 @@ void GameState::onKeyPress(Game& game, int code) {
         game.view.x = kHomeView.x;
         game.view.y = kHomeView.y;
     } else if (code == key::Back) {
+        // Saves and quits; a second press saves again and puts the end off once more.
+        game.saves().saveNow(game);
         setTimer(kQuitTimer, kQuitDelay);
     }
 }
