@@ -26,6 +26,21 @@ qv_install_packages() {
   fi
 }
 
+# qv_play_arguments ARG...: the game's arguments in QV_PLAY_ARGS, with a save folder in the player's data folder
+# ($XDG_DATA_HOME/quintavel, else ~/.local/share/quintavel) unless the arguments choose one, so a game started
+# from the checkout never saves into it. The game makes the folder when it is missing.
+qv_play_arguments() {
+  QV_PLAY_ARGS=("$@")
+  local arg
+  for arg in "$@"; do
+    [ "$arg" = "--save-dir" ] && return 0
+  done
+  local data="${XDG_DATA_HOME:-}"
+  # A relative XDG_DATA_HOME is not valid and is ignored, as the XDG base directory rules say.
+  [[ "$data" == /* ]] || data="$HOME/.local/share"
+  QV_PLAY_ARGS=(--save-dir "$data/quintavel" "$@")
+}
+
 # qv_build DIR [cmake options...]
 qv_build() {
   local dir="$1"; shift

@@ -63,6 +63,7 @@ private:
 
 GameOptions gameOptionsFor(const Options& options) {
     GameOptions game{.seed = options.seed, .saveDir = options.saveDir};
+    if (options.autosaveSteps) game.autosaveSteps = *options.autosaveSteps;
     if (options.window) {
         game.windowWidth = options.window->w;
         game.windowHeight = options.window->h;

@@ -10,8 +10,9 @@ namespace qv {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: quintavel [--seed N] [--save-dir DIR] [--window WxH] [--record FILE] [--quit-after STEPS] [--shot-at-quit FILE]\n"
-    "       quintavel --headless [--seed N] [--save-dir DIR] [--window WxH] --script FILE\n"
+    "usage: quintavel [--seed N] [--save-dir DIR] [--autosave-steps N] [--window WxH] [--record FILE]\n"
+    "                 [--quit-after STEPS] [--shot-at-quit FILE]\n"
+    "       quintavel --headless [--seed N] [--save-dir DIR] [--autosave-steps N] [--window WxH] --script FILE\n"
     "       quintavel --export-art DIR\n"
     "       quintavel --help\n";
 
@@ -65,6 +66,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
             int steps = 0;
             if (!v || !parseInteger(*v, steps) || steps < 1) return fail("--quit-after needs a number of steps");
             o.quitAfterSteps = steps;
+        } else if (arg == "--autosave-steps") {
+            const auto v = value();
+            int steps = 0;
+            if (!v || !parseInteger(*v, steps) || steps < 1)
+                return fail("--autosave-steps needs a whole number of steps, 1 or more");
+            o.autosaveSteps = steps;
         } else if (arg == "--save-dir" || arg == "--script" || arg == "--record" || arg == "--export-art" ||
                    arg == "--shot-at-quit") {
             const auto v = value();

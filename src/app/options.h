@@ -20,6 +20,7 @@ struct Options {
     std::optional<Size> window;                       // window size in pixels; a replay needs the recording's
     std::optional<int> quitAfterSteps;                // windowed: end by itself (tests, screenshots)
     std::optional<std::filesystem::path> shotAtQuit;  // windowed: a screenshot of the last frame
+    std::optional<double> autosaveSteps;              // whole steps between autosaves, when not the game's own
 };
 
 // What the command line asks for: options to run with, or the exit code of a command line answered already.

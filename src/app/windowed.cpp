@@ -71,6 +71,7 @@ int runWindowed(const Options& options) {
     const Size size = window->size();
     Game game(GameOptions{.seed = options.seed,
                           .saveDir = options.saveDir,
+                          .autosaveSteps = options.autosaveSteps.value_or(GameOptions{}.autosaveSteps),
                           .windowWidth = static_cast<double>(size.w),
                           .windowHeight = static_cast<double>(size.h)},
               *audio, buildScene);

@@ -212,6 +212,25 @@ TEST(Options, ReadingTheCommandLineTouchesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "not"));
 }
 
+TEST(Options, AutosaveStepsTakesOnlyAWholeNumberAboveZero) {
+    const auto parse = [](std::vector<std::string> words) {
+        words.insert(words.begin(), "quintavel");
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        return parseCommandLine(static_cast<int>(argv.size()), argv.data());
+    };
+    const CommandLine good = parse({"--autosave-steps", "25"});
+    ASSERT_TRUE(good.options);
+    EXPECT_EQ(good.options->autosaveSteps, 25);
+    EXPECT_FALSE(parse({}).options->autosaveSteps) << "the game keeps its own interval unless asked";
+    for (const char* bad : {"0", "-3", "1.5", "ten", "", "99999999999", "12x"}) {
+        const CommandLine line = parse({"--autosave-steps", bad});
+        EXPECT_FALSE(line.options) << bad;
+        EXPECT_EQ(line.exitCode, 2) << bad;
+    }
+    EXPECT_EQ(parse({"--autosave-steps"}).exitCode, 2);
+}
+
 TEST(Headless, AMissingSaveFolderIsMadeAndAFileInItsPlaceIsRefused) {
     test::TempDir dir;
     const auto script = dir.path() / "s.txt";
