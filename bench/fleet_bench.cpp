@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace bench;
+using namespace busy;
 
 constexpr int kBuses = 30;
 constexpr int kStopsPerRoute = 4;

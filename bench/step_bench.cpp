@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace bench;
+using namespace busy;
 
 // The counters say what the map held when the measured steps began (roads: every road cell of the board, the
 // generated towns' included).

@@ -1,22 +1,28 @@
-// The busy town the step benchmarks play on: streets, traffic lights and cracks laid by a player's clicks on
-// the map of a fixed seed, and the script helpers that make those clicks.
+// The busy town the step benchmarks and the whole-company tests play on: streets, traffic lights, cracks,
+// stations and a fleet laid by a player's clicks on the map of a fixed seed, and the script helpers that make
+// those clicks.
 #pragma once
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "app/session.h"
+#include "buses/bus.h"
 #include "roads/crack.h"
 #include "roads/traffic_light.h"
+#include "stations/station.h"
+#include "stations/station_panel.h"
+#include "world/cell_codes.h"
 #include "world/coords.h"
 #include "world/game.h"
 #include "world/side_buttons.h"
 
-namespace bench {
+namespace busy {
 
 using qv::Cell;
 
@@ -102,6 +108,55 @@ inline bool buildBusyTown(qv::Session& session) {
     return game.room.count<qv::TrafficLight>() == kLights && game.room.count<qv::Crack>() == kCracks;
 }
 
+inline constexpr int kStations = 30;
+inline constexpr int kBuses = 30;
+inline constexpr int kStopsPerRoute = 4;
+inline constexpr int kWarmUpSteps = 3000;
+// Every row holds plenty of passengers, so every call boards.
+inline constexpr double kWaiting = 1e6;
+
+// Street cells a station may take, with a cell between any two as stations must have.
+inline std::vector<Cell> stationSites(const qv::Game& game) {
+    std::vector<Cell> sites;
+    for (const Cell c : streetCells()) {
+        if (game.dshouse.read(c.i, c.j) != qv::kRoadOccupied) continue;
+        if (!qv::stationOrientationOnRoad(game.dsroad.read(c.i, c.j))) continue;
+        const bool apart = std::ranges::none_of(sites, [c](Cell s) {
+            return std::abs(s.i - c.i) <= 1 && std::abs(s.j - c.j) <= 1;
+        });
+        if (apart && sites.size() < kStations) sites.push_back(c);
+    }
+    return sites;
+}
+
+// Thirty stations placed with the station tool on the streets' straight pieces; `sites` gets their cells.
+inline bool placeStations(qv::Session& session, std::vector<Cell>& sites) {
+    qv::Game& game = session.game();
+    sites = stationSites(game);
+    play(session, clickScreen(qv::kStationButton.centre) + clicksOn(sites) + clickScreen(qv::kStationButton.centre));
+    for (auto& row : game.stationlist) row[3] = kWaiting;
+    return game.room.count<qv::Station>() == kStations && game.room.count<qv::StationPanel>() == kStations;
+}
+
+// Thirty buses put down on the streets, each on a route of four stations written into its stop slots as the
+// route editor writes a pick of a station cell, then driven for a while.
+inline bool putFleetOnRoutes(qv::Session& session, const std::vector<Cell>& stations) {
+    qv::Game& game = session.game();
+    std::vector<Cell> starts;
+    for (const Cell c : streetCells())
+        if (game.dshouse.read(c.i, c.j) == qv::kRoadOccupied && starts.size() < kBuses) starts.push_back(c);
+    play(session, "create BusPlacer\n" + clicksOn(starts) + "destroy BusPlacer\nstep 1\n");
+    int n = 0;
+    game.room.each<qv::Bus>([&](qv::Bus& bus) {
+        for (int k = 1; k <= kStopsPerRoute; ++k)
+            bus.setStop(k, qv::gridCentre(stations[static_cast<std::size_t>(n * 7 + k * 5) % stations.size()]));
+        bus.localstops = kStopsPerRoute;
+        ++n;
+    });
+    session.step(kWarmUpSteps, qv::Session::Frames::None);
+    return game.room.count<qv::Bus>() == kBuses;
+}
+
 inline int roadCells(const qv::Game& game) {
     int n = 0;
     for (int i = 0; i < qv::kBoardCols; ++i)
@@ -109,4 +164,4 @@ inline int roadCells(const qv::Game& game) {
     return n;
 }
 
-}  // namespace bench
+}  // namespace busy
