@@ -31,6 +31,7 @@ public:
     Harness(std::uint64_t seed, const std::vector<std::pair<std::string, std::string>>& saveFiles);
 
     Game& game() { return session_.game(); }
+    Session& session() { return session_; }
     Globals& g() { return session_.game().g; }
     NullAudio& audio() { return session_.audio(); }
     const std::filesystem::path& saveDir() const { return dir_.path(); }
