@@ -131,11 +131,6 @@ static bool savedHouseGridExists(const Game& game) {
         std::cerr << "quintavel: cannot use " << file.string() << ": " << error.message() << "; making a new map\n";
         return false;
     }
-    if (exists) {
-        std::cerr << "quintavel: " << file.string()
-                  << " holds a saved map, and saved maps are not loaded yet: the board starts empty"
-                     " (remove the file for a new map)\n";
-    }
     return exists;
 }
 
