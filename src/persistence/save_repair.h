@@ -4,11 +4,18 @@
 // to agree with them. A game that already agrees is left exactly as it is.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace qv {
 
 class Game;
 
 // Each change is reported as one line on stderr.
 void repairLoadedGame(Game& game);
+
+// What the repair would change, one readable line per problem; empty when the game agrees with itself. It
+// changes nothing.
+std::vector<std::string> findInconsistencies(Game& game);
 
 }  // namespace qv

@@ -129,6 +129,12 @@ std::optional<double> upgradeStationCells(Game& game, Cell station, int k) {
     return 2.0 * k + (*o == StationOrientation::B ? 1 : 0);
 }
 
+std::vector<Cell> coveredStationCells(Cell station, double level, StationOrientation o) {
+    std::vector<Cell> cells;
+    for (const Offset at : coveredCells(level, o)) cells.push_back(beside(station, at));
+    return cells;
+}
+
 void restoreStationCells(Game& game, Cell station, double type) {
     game.dshouse.write(station.i, station.j, kRoadOccupied);
     const double level = stationLevelOfType(type);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "world/cell_codes.h"
 #include "world/controls.h"
@@ -38,6 +39,9 @@ inline constexpr std::array<StationUpgrade, kStationUpgrades> kStationUpgradeBut
 // back. Otherwise nothing changes, except that a blocked upgrade 3 marks the first cell in its way. Money is
 // the caller's.
 std::optional<double> upgradeStationCells(Game& game, Cell station, int k);
+
+// The cells around the station cell that a building of the level and orientation covers; none below level 4.
+std::vector<Cell> coveredStationCells(Cell station, double level, StationOrientation o);
 
 // Gives a removed station's cells back by its type: its own cell, and the road a level-6 building stood over,
 // become road again, every other covered cell free land; then the map is laid again.
