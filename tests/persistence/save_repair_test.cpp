@@ -16,6 +16,7 @@
 #include "persistence/save_repair.h"
 #include "stations/station_fixture.h"
 #include "stations/station_menu.h"
+#include "support/busy_town.h"
 
 namespace qv::test {
 namespace {
@@ -146,6 +147,57 @@ TEST_F(BusyGameTest, AGameThatAgreesComesOutUnchanged) {
     EXPECT_EQ(repair(), "");
     EXPECT_EQ(dumpText(game()), before);
 }
+
+// The busy town of thirty stations (every registry row taken), thirty buses on routes, lights and cracks, on a
+// generated map with its houses and towns.
+TEST(SaveRepairOfTheBusyTown, AFullTownThatAgreesComesOutUnchanged) {
+    Harness h{busy::kSeed};
+    h.step(busy::kGenerated);
+    std::vector<Cell> sites;
+    ASSERT_TRUE(busy::buildBusyTown(h.session()));
+    ASSERT_TRUE(busy::placeStations(h.session(), sites));
+    ASSERT_TRUE(busy::putFleetOnRoutes(h.session(), sites));
+    for (const std::string& line : findInconsistencies(h.game())) ADD_FAILURE() << "the town as played: " << line;
+    const std::string before = dumpText(h.game());
+    ::testing::internal::CaptureStderr();
+    repairLoadedGame(h.game());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(dumpText(h.game()), before);
+}
+
+// A stop taken out of a route moves the later stops up; `reached` (the stop last reached, the bus heading for
+// the next) moves down with them, so that the bus goes on to the station it would have gone to.
+struct RemovedStop {
+    const char* name;
+    Cell removed;
+    double reached;
+    double reachedAfter;
+};
+void PrintTo(const RemovedStop& s, std::ostream* out) { *out << s.name; }
+
+class RemovedStopTest : public BusyGameTest, public ::testing::WithParamInterface<RemovedStop> {};
+
+TEST_P(RemovedStopTest, KeepsTheBusGoingToTheSameStation) {
+    const RemovedStop& c = GetParam();
+    Bus& bus = *roadBus;
+    bus.reached = c.reached;
+    Station* station = stationOn(c.removed);
+    ASSERT_NE(station, nullptr);
+    game().room.remove(*signOfRow(station->stationszam));
+    game().room.remove(*station);
+    repair();
+    EXPECT_EQ(bus.reached, c.reachedAfter);
+    EXPECT_EQ(bus.localstops, 4);
+    EXPECT_EQ(bus.stop(5).x, 0);
+}
+
+// The route is 1A, 4A, plain A, 1B, 2B.
+INSTANTIATE_TEST_SUITE_P(
+    Routes, RemovedStopTest,
+    ::testing::Values(RemovedStop{"AStopAlreadyPassed", kLevel4A, 3, 2}, RemovedStop{"TheStopItHeadsFor", kLevel4A, 1, 0},
+                      RemovedStop{"AStopStillAhead", kLevel1B, 1, 1}, RemovedStop{"TheFirstStopItHeadsFor", kLevel1A, 0, 0},
+                      RemovedStop{"AtTheFuelPoint", kLevel4A, 100, 100}),
+    [](const ::testing::TestParamInfo<RemovedStop>& info) { return std::string(info.param.name); });
 
 // What a mixed or hand-edited save leaves, and what the repaired game must then hold.
 class BrokenSaveTest;
