@@ -105,6 +105,14 @@ std::optional<Cell> stationCell(const Station& s) {
     return Cell{static_cast<int>(noted.x), static_cast<int>(noted.y)};
 }
 
+// A station stands on road. Where the road grid, the newest file of a save, has none, or the house grid holds
+// a house, scenery or a reserved block, the station was gone before that save: its building is not put back.
+bool mayStandOn(const Game& game, Cell c) {
+    const double code = house(game, c);
+    const bool cellCouldHoldIt = code == kRoadOccupied || code == kFreeLand || isStationOrCovered(code);
+    return isRoadCode(game.dsroad.read(c.i, c.j)) && cellCouldHoldIt;
+}
+
 // A Station with a usable row and cell, and how well the rest of the save already agrees with it.
 struct Candidate {
     Station* station;
@@ -126,6 +134,10 @@ std::vector<Candidate> usableStations(Game& game, RepairAudit& audit) {
         }
         if (!cell) {
             what << " names no cell of the board; removed";
+            return audit.found(what.str(), [&] { removeInstance(game, s); });
+        }
+        if (!mayStandOn(game, *cell)) {
+            what << " finds no road for it on " << cellText(*cell) << "; removed";
             return audit.found(what.str(), [&] { removeInstance(game, s); });
         }
         const auto b = buildingOfCode(house(game, *cell));

@@ -281,6 +281,19 @@ const std::vector<BrokenSave> kBrokenSaves{
          t.expectGone(kPlainA, 2);
          EXPECT_TRUE(samePoints(routeOf(t.busOnRoad()), stopsOn({kLevel1A, kLevel4A, kLevel1B, kLevel2B})));
      }},
+    {"StationObjectKeptWhereTheNewerGridsHaveNoRoadLeft",
+     [](BrokenSaveTest& t) {
+         // Removed, and its road taken up, after the objects were saved.
+         t.theGame().dsroad.write(kPlainA.i, kPlainA.j, kNoRoad);
+         t.theGame().dshouse.write(kPlainA.i, kPlainA.j, kFreeLand);
+     },
+     [](BrokenSaveTest& t) {
+         EXPECT_EQ(t.station(kPlainA), nullptr);
+         EXPECT_EQ(t.sign(kPlainA), nullptr);
+         EXPECT_EQ(t.houseAt(kPlainA), kFreeLand);
+         for (double v : t.rowOf(2)) EXPECT_EQ(v, 0);
+         EXPECT_TRUE(samePoints(routeOf(t.busOnRoad()), stopsOn({kLevel1A, kLevel4A, kLevel1B, kLevel2B})));
+     }},
     {"BuildingAndRowWithoutObjectOrSign",
      [](BrokenSaveTest& t) {
          t.remove(*t.sign(kLevel4A));
