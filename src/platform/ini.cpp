@@ -1,13 +1,12 @@
 #include "platform/ini.h"
 
-#include <ini.h>
-
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <sstream>
+#include <memory>
 
 #include "platform/safe_write.h"
 
@@ -15,94 +14,213 @@ namespace qv {
 
 namespace {
 
-// A grid is saved as one value thousands of characters long, and text values are written verbatim: let the
-// reader's line buffer grow and keep ';' inside values instead of taking it as the start of a comment.
-constexpr int kLongestLine = 1 << 24;
-void configureReader() {
-    ini_use_stack = false;
-    ini_allow_realloc = true;
-    ini_max_line = kLongestLine;
-    ini_allow_inline_comments = false;
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
+
+// What one line of an INI file says.
+struct ParsedLine {
+    enum class Kind { Nothing, Section, Value, Damaged } kind = Kind::Nothing;
+    std::string_view name;   // the section, or the key
+    std::string_view value;  // for a key
+};
+
+ParsedLine parseLine(std::string_view line) {
+    // A NUL or a carriage return inside a line is never ours: a value holding it would not read back the same.
+    if (line.find('\0') != std::string_view::npos || line.find('\r') != std::string_view::npos)
+        return {ParsedLine::Kind::Damaged, {}, {}};
+    const std::string_view text = trimmed(line);
+    if (text.empty() || text.front() == ';' || text.front() == '#') return {};
+    if (text.front() == '[') {
+        if (text.back() != ']') return {ParsedLine::Kind::Damaged, {}, {}};
+        return {ParsedLine::Kind::Section, trimmed(text.substr(1, text.size() - 2)), {}};
+    }
+    const auto equals = text.find('=');
+    if (equals == std::string_view::npos || equals == 0) return {ParsedLine::Kind::Damaged, {}, {}};
+    return {ParsedLine::Kind::Value, trimmed(text.substr(0, equals)), trimmed(text.substr(equals + 1))};
+}
+
+void reportUnreadable(const std::filesystem::path& path, int error) {
+    std::cerr << "quintavel: cannot read " << path.string() << ": " << std::strerror(error) << '\n';
+}
+
+void reportTooLarge(const std::filesystem::path& path) {
+    std::cerr << "quintavel: " << path.string() << ": larger than " << (IniFile::kLargestFile >> 20)
+              << " MiB, not read\n";
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
 
 }  // namespace
 
-std::optional<IniFile> IniFile::load(const std::filesystem::path& path) {
-    std::FILE* f = std::fopen(path.c_str(), "r");
-    if (!f) {
-        // No file is the usual case (a new game); any other reason is worth a line.
-        if (errno != ENOENT) std::cerr << "quintavel: cannot read " << path.string() << ": " << std::strerror(errno) << '\n';
-        return std::nullopt;
-    }
-    configureReader();
+IniFile IniFile::parse(std::string_view text, const std::string& source) {
     IniFile ini;
-    const int result = ini_parse_file(
-        f,
-        [](void* user, const char* section, const char* name, const char* value) -> int {
-            static_cast<IniFile*>(user)->sections_[section][name] = value;
-            return 1;
-        },
-        &ini);
-    const bool unreadable = std::ferror(f) != 0;
-    const int readError = errno;
-    std::fclose(f);
-    if (unreadable) {
-        std::cerr << "quintavel: cannot read " << path.string() << ": " << std::strerror(readError) << '\n';
-        return std::nullopt;
+    std::string section;
+    std::size_t lineNumber = 0;
+    std::size_t damagedLines = 0;
+    std::size_t firstDamaged = 0;
+    // A byte order mark, as some editors put before the first line.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    while (!text.empty()) {
+        ++lineNumber;
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        const ParsedLine parsed = parseLine(line);
+        switch (parsed.kind) {
+        case ParsedLine::Kind::Nothing: break;
+        case ParsedLine::Kind::Section:
+            section = parsed.name;
+            ini.sectionPosition(section);
+            break;
+        case ParsedLine::Kind::Value: ini.store(section, std::string(parsed.name), std::string(parsed.value)); break;
+        case ParsedLine::Kind::Damaged:
+            if (damagedLines++ == 0) firstDamaged = lineNumber;
+            break;
+        }
     }
-    if (result == -2) {
-        std::cerr << "quintavel: " << path.string() << ": not enough memory to read it\n";
-        return std::nullopt;
+    if (damagedLines == 1) {
+        std::cerr << "quintavel: " << source << ": damaged line " << firstDamaged << " skipped\n";
+    } else if (damagedLines > 1) {
+        std::cerr << "quintavel: " << source << ": " << damagedLines << " damaged lines skipped, the first is line "
+                  << firstDamaged << '\n';
     }
-    if (result > 0) std::cerr << "quintavel: " << path.string() << ": damaged line " << result << " skipped\n";
     return ini;
 }
 
+std::optional<IniFile> IniFile::load(const std::filesystem::path& path) {
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        // No file is the usual case (a new game); any other reason is worth a line.
+        if (errno != ENOENT) reportUnreadable(path, errno);
+        return std::nullopt;
+    }
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && size > kLargestFile) {
+        reportTooLarge(path);
+        return std::nullopt;
+    }
+    // The size seen beforehand may be no size at all (a pipe) or may grow while it is read: stop past the limit.
+    std::string text;
+    if (!sizeError) text.reserve(static_cast<std::size_t>(size));
+    char chunk[1 << 16];
+    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get())) {
+        text.append(chunk, got);
+        if (text.size() > kLargestFile) {
+            reportTooLarge(path);
+            return std::nullopt;
+        }
+    }
+    if (std::ferror(file.get())) {
+        reportUnreadable(path, errno);
+        return std::nullopt;
+    }
+    return parse(text, path.string());
+}
+
+std::size_t IniFile::sectionPosition(const std::string& name) {
+    const auto [at, added] = sectionIndex_.try_emplace(name, sections_.size());
+    if (added) {
+        sections_.push_back({name, {}});
+        keyIndex_.emplace_back();
+    }
+    return at->second;
+}
+
+void IniFile::store(const std::string& section, const std::string& key, std::string value) {
+    const std::size_t s = sectionPosition(section);
+    std::vector<Entry>& entries = sections_[s].entries;
+    const auto [at, added] = keyIndex_[s].try_emplace(key, entries.size());
+    if (added) {
+        entries.push_back({key, std::move(value)});
+    } else {
+        entries[at->second].value = std::move(value);
+    }
+}
+
+const std::string* IniFile::find(const std::string& section, const std::string& key) const {
+    const auto s = sectionIndex_.find(section);
+    if (s == sectionIndex_.end()) return nullptr;
+    const auto& keys = keyIndex_[s->second];
+    const auto k = keys.find(key);
+    return k == keys.end() ? nullptr : &sections_[s->second].entries[k->second].value;
+}
+
 std::string IniFile::readText(const std::string& section, const std::string& key, const std::string& fallback) const {
-    const auto s = sections_.find(section);
-    if (s == sections_.end()) return fallback;
-    const auto k = s->second.find(key);
-    return k == s->second.end() ? fallback : k->second;
+    const std::string* value = find(section, key);
+    return value ? *value : fallback;
 }
 
 double IniFile::readNumber(const std::string& section, const std::string& key, double fallback) const {
-    const std::string text = readText(section, key, "");
-    if (text.empty()) return fallback;
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
-    double v = 0;
-    if (!(in >> v) || in.peek() != std::char_traits<char>::eof() || !std::isfinite(v)) return fallback;
-    return v;
+    const std::string* value = find(section, key);
+    if (!value) return fallback;
+    return parseNumber(*value).value_or(fallback);
 }
 
-void IniFile::writeText(const std::string& section, const std::string& key, const std::string& value) {
-    sections_[section][key] = value;
+void IniFile::writeText(const std::string& section, const std::string& key, std::string_view value) {
+    std::string kept(value);
+    std::erase_if(kept, [](char c) { return c == '\n' || c == '\r' || c == '\0'; });
+    store(section, key, std::string(trimmed(kept)));
 }
 
 void IniFile::writeNumber(const std::string& section, const std::string& key, double value) {
-    writeText(section, key, formatNumber(value));
+    store(section, key, formatNumber(value));
 }
 
-bool IniFile::save(const std::filesystem::path& path) const {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    for (const auto& [section, keys] : sections_) {
-        out << '[' << section << "]\n";
-        for (const auto& [key, value] : keys) out << key << '=' << value << '\n';
+std::string IniFile::render() const {
+    std::size_t length = 0;
+    for (const Section& section : sections_) {
+        length += section.name.size() + 3;
+        for (const Entry& e : section.entries) length += e.key.size() + e.value.size() + 2;
     }
-    return writeFileSafely(path, out.str());
+    std::string out;
+    out.reserve(length);
+    for (const Section& section : sections_) {
+        out.append("[").append(section.name).append("]\n");
+        for (const Entry& e : section.entries) out.append(e.key).append("=").append(e.value).append("\n");
+    }
+    return out;
+}
+
+bool IniFile::save(const std::filesystem::path& path) const { return writeFileSafely(path, render()); }
+
+std::optional<double> parseNumber(std::string_view text) {
+    double value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+void appendNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) value = 0;
+    char digits[32];
+    std::to_chars_result written{};
+    // Whole numbers, the most common by far, as plain digits (also the fastest to write).
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        if (value == 0 && std::signbit(value)) {
+            out += "-0";
+            return;
+        }
+        written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
+    } else {
+        written = std::to_chars(digits, digits + sizeof digits, value);
+    }
+    out.append(digits, written.ptr);
 }
 
 std::string formatNumber(double value) {
-    if (!std::isfinite(value)) return "0";
-    if (value == std::floor(value) && std::fabs(value) < 1e15) {
-        return std::to_string(static_cast<long long>(value));
-    }
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out.precision(17);
-    out << value;
-    return out.str();
+    std::string out;
+    appendNumber(out, value);
+    return out;
 }
 
 }  // namespace qv

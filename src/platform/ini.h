@@ -1,38 +1,78 @@
-// INI files: read with libinih, written by us through a temporary file renamed over the old one.
+// INI files kept in order: sections and keys stay where they were first written or read, so a file built in a
+// stated key order is written in that order; read by our own line parser, written through a temporary file
+// renamed over the old one.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace qv {
 
 class IniFile {
 public:
-    // Reads a file; a missing or unreadable file gives nullopt (an unreadable one with a line on stderr), and a
-    // damaged line is reported on stderr.
+    struct Entry {
+        std::string key;
+        std::string value;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Entry> entries;  // in the order first written or read
+    };
+
+    // Far beyond any real save (a crowded Objects.ini is a few MiB): a larger file is refused unread.
+    static constexpr std::uintmax_t kLargestFile = std::uintmax_t{32} << 20;
+
+    // Reads text of any content: lines that are neither "[section]", "key=value", a comment (";" or "#") nor
+    // blank are skipped, and one line on stderr names `source` and the first of them. Blanks around names and
+    // values are dropped; a key outside any section lands in section "". A key read twice keeps the last value.
+    static IniFile parse(std::string_view text, const std::string& source);
+    // Reads and parses a file; a missing file gives nullopt, and so does an unreadable one or one larger than
+    // kLargestFile, each with a line on stderr.
     static std::optional<IniFile> load(const std::filesystem::path& path);
 
-    bool hasSection(const std::string& section) const { return sections_.count(section) != 0; }
+    bool hasSection(const std::string& section) const { return sectionIndex_.count(section) != 0; }
+    // The stored value, or null for a missing section or key.
+    const std::string* find(const std::string& section, const std::string& key) const;
     std::string readText(const std::string& section, const std::string& key, const std::string& fallback) const;
     // A missing key or one that is not a finite number gives the fallback.
     double readNumber(const std::string& section, const std::string& key, double fallback) const;
 
-    void writeText(const std::string& section, const std::string& key, const std::string& value);
+    // A new section or key goes after the existing ones; an existing key keeps its place and takes the value.
+    // Section and key names are the program's own and hold no line break, '=' or ']'. A value loses line breaks
+    // and NUL bytes (they would split its line or cut it short) and the blanks at its ends (reading drops them),
+    // so what is written is exactly what reads back.
+    void writeText(const std::string& section, const std::string& key, std::string_view value);
     void writeNumber(const std::string& section, const std::string& key, double value);
 
-    // Writes the whole file or nothing (see writeFileSafely): a crash or a full disk never leaves the old file
-    // half-overwritten; a failure is reported on stderr.
+    // The file's text: each section as "[name]" followed by its "key=value" lines, all in order.
+    std::string render() const;
+    // Writes render() whole or not at all (see writeFileSafely): a crash or a full disk never leaves the old
+    // file half-overwritten; a failure is reported on stderr.
     bool save(const std::filesystem::path& path) const;
 
-    const std::map<std::string, std::map<std::string, std::string>>& sections() const { return sections_; }
+    const std::vector<Section>& sections() const { return sections_; }
 
 private:
-    std::map<std::string, std::map<std::string, std::string>> sections_;
+    // The position of the named section in sections_, appended when new.
+    std::size_t sectionPosition(const std::string& name);
+    void store(const std::string& section, const std::string& key, std::string value);
+
+    std::vector<Section> sections_;
+    std::vector<std::unordered_map<std::string, std::size_t>> keyIndex_;  // per section: key -> entry position
+    std::unordered_map<std::string, std::size_t> sectionIndex_;          // name -> position in sections_
 };
 
-// Numbers written the way the save files show them: integers without a fraction.
+// A finite decimal number and nothing else: "12", "-0.5", "1e-300"; "12abc", "nan", "inf", "", " " give none.
+std::optional<double> parseNumber(std::string_view text);
+
+// Numbers written the way the save files show them: integers without a fraction ("-0" for negative zero),
+// other values in the shortest form that reads back exactly; a value that is no finite number is written as 0.
 std::string formatNumber(double value);
+void appendNumber(std::string& out, double value);
 
 }  // namespace qv

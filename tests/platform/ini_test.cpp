@@ -1,12 +1,18 @@
-// INI files: what is written reads back, damaged values fall back, and a save never leaves a half file.
+// INI files: what is written reads back in the order it was written, damaged text costs only its own lines,
+// and a save never leaves a half file.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
 #include <csignal>
+#include <cstdint>
 #include <fstream>
+#include <limits>
+#include <random>
 
 #include "platform/ini.h"
 #include "platform/safe_write.h"
@@ -56,6 +62,121 @@ TEST(Ini, MissingFilesKeysAndDamagedNumbersFallBack) {
     EXPECT_EQ(in->readNumber("Save", "hydro", 7), 7) << "a number followed by garbage is no number";
     EXPECT_EQ(in->readNumber("Save", "missing", 7), 7);
     EXPECT_EQ(in->readNumber("Save", "sound", 0), 1) << "a damaged line does not lose the lines after it";
+}
+
+TEST(Ini, SectionsAndKeysKeepTheOrderTheyWereWrittenIn) {
+    IniFile ini;
+    ini.writeNumber("Save", "savedinstances", 2);
+    ini.writeNumber("Save", "money", 100);
+    ini.writeText("instance_1", "name", "obj_bus_01");
+    ini.writeText("instance_0", "name", "obj_cityname00");
+    ini.writeNumber("Save", "days", 3);
+    ini.writeNumber("Save", "savedinstances", 7);  // replaced where it stands
+    const std::string text = ini.render();
+    EXPECT_EQ(text,
+              "[Save]\nsavedinstances=7\nmoney=100\ndays=3\n"
+              "[instance_1]\nname=obj_bus_01\n"
+              "[instance_0]\nname=obj_cityname00\n");
+    EXPECT_EQ(IniFile::parse(text, "Save.ini").render(), text) << "reading keeps the order too";
+
+    // A file read in one order and written back keeps it, a key read twice keeps its first place and last value.
+    const IniFile read = IniFile::parse("[b]\nz=1\ny=2\n[a]\nx=3\n[b]\nz=4\nw=5\n", "test.ini");
+    EXPECT_EQ(read.render(), "[b]\nz=4\ny=2\nw=5\n[a]\nx=3\n");
+    ASSERT_NE(read.find("b", "w"), nullptr);
+    EXPECT_EQ(*read.find("b", "w"), "5");
+    EXPECT_EQ(read.find("a", "w"), nullptr);
+    EXPECT_EQ(read.find("c", "x"), nullptr);
+}
+
+TEST(Ini, AWrittenValueReadsBackExactly) {
+    // Line breaks and NUL bytes would split or cut the line, blanks at the ends would be lost on reading: the
+    // stored value drops them, so it equals what a load gives.
+    IniFile ini;
+    ini.writeText("Save", "name", std::string("  Kis\nvar\r\0da ", 15));
+    ini.writeText("Save", "json", "[[1,2];[3]] # not a comment = still the value");
+    ini.writeText("Save", "empty", "");
+    ASSERT_NE(ini.find("Save", "name"), nullptr);
+    EXPECT_EQ(*ini.find("Save", "name"), "Kisvarda");
+    const IniFile back = IniFile::parse(ini.render(), "Save.ini");
+    for (const char* key : {"name", "json", "empty"}) {
+        ASSERT_NE(back.find("Save", key), nullptr) << key;
+        EXPECT_EQ(*back.find("Save", key), *ini.find("Save", key)) << key;
+    }
+}
+
+TEST(Ini, DamagedLinesAreSkippedWithOneLineNamingTheFirst) {
+    const std::string text = std::string("\xEF\xBB\xBF[Save]\r\nmoney=5\r\n[broken\nno equals sign\n=7\n") +
+                             std::string("days=1\0junk\n", 12) + "; a comment\n# another\n\n  sound = 1  \n";
+    testing::internal::CaptureStderr();
+    const IniFile ini = IniFile::parse(text, "Save.ini");
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(message, "quintavel: Save.ini: 4 damaged lines skipped, the first is line 3\n");
+    EXPECT_EQ(ini.readNumber("Save", "money", 0), 5) << "a byte order mark and CRLF line ends are read";
+    EXPECT_EQ(ini.readNumber("Save", "sound", 0), 1);
+    EXPECT_EQ(ini.find("Save", "days"), nullptr) << "a line holding a NUL is damaged as a whole";
+    EXPECT_EQ(ini.sections().size(), 1u);
+
+    testing::internal::CaptureStderr();
+    IniFile::parse("[Save]\nmoney\n", "Objects.ini");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "quintavel: Objects.ini: damaged line 2 skipped\n");
+}
+
+TEST(Ini, BinaryJunkNeitherCrashesNorHangs) {
+    std::mt19937 random(12);
+    std::string junk(1 << 20, '\0');
+    for (char& c : junk) c = static_cast<char>(random() & 0xFF);
+    // Lines that almost parse, among the noise.
+    for (std::size_t at = 0; at + 8 < junk.size(); at += 4099) junk.replace(at, 8, "\n[s]\nk=v");
+    testing::internal::CaptureStderr();
+    const IniFile ini = IniFile::parse(junk, "Objects.ini");
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_TRUE(ini.hasSection("s"));
+    EXPECT_EQ(IniFile::parse(ini.render(), "again").render(), ini.render());
+}
+
+TEST(Ini, AFileLargerThanAnySaveIsRefusedUnread) {
+    test::TempDir dir;
+    const auto file = dir.path() / "Objects.ini";
+    std::ofstream(file) << "[Save]\nmoney=1\n";
+    std::filesystem::resize_file(file, IniFile::kLargestFile + 1);  // sparse: costs no disk
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(IniFile::load(file));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Objects.ini: larger than 32 MiB"), std::string::npos);
+
+    std::filesystem::resize_file(file, 1000);
+    testing::internal::CaptureStderr();
+    const auto small = IniFile::load(file);
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->readNumber("Save", "money", 0), 1) << "a trail of NUL bytes costs only its line";
+}
+
+TEST(Ini, ParseNumberTakesAFiniteDecimalAndNothingElse) {
+    const struct {
+        const char* text;
+        std::optional<double> number;
+    } cases[] = {
+        {"12", 12},         {"-0.5", -0.5},        {"1e-300", 1e-300},     {"3000000", 3000000},
+        {"0.1", 0.1},       {"12abc", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
+        {"-inf", std::nullopt}, {"1e999", std::nullopt}, {"", std::nullopt}, {" ", std::nullopt},
+        {" 5", std::nullopt}, {"5 ", std::nullopt}, {"0x10", std::nullopt}, {"1,5", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseNumber(c.text), c.number) << '"' << c.text << '"';
+}
+
+TEST(Ini, NumbersAreWrittenPlainlyAndReadBackExactly) {
+    EXPECT_EQ(formatNumber(3000000), "3000000");
+    EXPECT_EQ(formatNumber(-1), "-1");
+    EXPECT_EQ(formatNumber(0.05), "0.05");
+    EXPECT_EQ(formatNumber(std::numeric_limits<double>::quiet_NaN()), "0");
+    EXPECT_EQ(formatNumber(std::numeric_limits<double>::infinity()), "0");
+    for (const double v : {0.1, -0.0, 1e-300, 5e-324, 14101.0, 1e20, -123456789.125, 1.0 / 3,
+                           std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()}) {
+        const auto back = parseNumber(formatNumber(v));
+        ASSERT_TRUE(back) << formatNumber(v);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*back), std::bit_cast<std::uint64_t>(v)) << formatNumber(v);
+    }
 }
 
 IniFile moneyFile(double money) {
