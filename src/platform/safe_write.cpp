@@ -35,6 +35,21 @@ bool isStreamAlias(const fs::path& file) {
     return false;
 }
 
+// A rename lives in the folder: until the folder is flushed too, a power cut may bring the old file back.
+// A file system that cannot flush folders says EINVAL, and there the rename is as safe as it gets.
+bool flushFolderOf(const fs::path& file, std::string& reason) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = "its folder: " + lastError();
+        return false;
+    }
+    const bool flushed = ::fsync(fd) == 0 || errno == EINVAL;
+    if (!flushed) reason = "its folder: " + lastError();
+    ::close(fd);
+    return flushed;
+}
+
 }  // namespace
 
 fs::path temporaryFileFor(const fs::path& file) {
@@ -46,7 +61,8 @@ fs::path temporaryFileFor(const fs::path& file) {
     return tmp;
 }
 
-SafeFileWriter::SafeFileWriter(const fs::path& file) : file_(file), target_(file) {
+SafeFileWriter::SafeFileWriter(const fs::path& file, std::string* failure)
+    : file_(file), target_(file), failure_(failure) {
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
     if (ec && status.type() != fs::file_type::not_found) {
@@ -100,13 +116,19 @@ bool SafeFileWriter::finish() {
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return fail(lastError());
-    if (!temporary_.empty() && std::rename(temporary_.c_str(), target_.c_str()) != 0) return fail(lastError());
+    if (temporary_.empty()) return true;
+    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return fail(lastError());
     temporary_.clear();
-    return true;
+    std::string reason;
+    return flushFolderOf(target_, reason) || fail(reason);
 }
 
 bool SafeFileWriter::fail(const std::string& reason) {
-    std::fprintf(stderr, "quintavel: cannot write %s: %s\n", file_.c_str(), reason.c_str());
+    const std::string line = "cannot write " + file_.string() + ": " + reason;
+    if (failure_)
+        *failure_ = line;
+    else
+        std::fprintf(stderr, "quintavel: %s\n", line.c_str());
     closeAndDiscard();
     return false;
 }
@@ -118,8 +140,8 @@ void SafeFileWriter::closeAndDiscard() {
     temporary_.clear();
 }
 
-bool writeFileSafely(const fs::path& file, std::string_view bytes) {
-    SafeFileWriter writer(file);
+bool writeFileSafely(const fs::path& file, std::string_view bytes, std::string* failure) {
+    SafeFileWriter writer(file, failure);
     return writer.append(bytes) && writer.finish();
 }
 

@@ -4,16 +4,18 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "platform/safe_write.h"
 #include "support/harness.h"
 
-namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,10 +27,33 @@ std::string contentOf(const fs::path& file) {
     return out.str();
 }
 
+// What each flush to disk was of (a folder or not), and what the watched file held at that moment.
+struct FlushLog {
+    const fs::path* watched = nullptr;
+    std::vector<std::pair<bool, std::string>> flushes;
+};
+FlushLog flushLog;
+
+}  // namespace
+
+// Every flush of this test program passes through here on its way to the kernel, so a test sees what a write
+// flushed, and whether before or after the new file took the old one's place.
+extern "C" int fsync(int fd) {
+    if (flushLog.watched) {
+        struct stat flushed {};
+        ::fstat(fd, &flushed);
+        flushLog.flushes.emplace_back(S_ISDIR(flushed.st_mode), contentOf(*flushLog.watched));
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+namespace qv {
+namespace {
+
 // Runs a write and returns what it printed on stderr.
-std::string stderrOf(bool& result, const fs::path& file, std::string_view bytes) {
+std::string stderrOf(bool& result, const fs::path& file, std::string_view bytes, std::string* failure = nullptr) {
     testing::internal::CaptureStderr();
-    result = writeFileSafely(file, bytes);
+    result = writeFileSafely(file, bytes, failure);
     return testing::internal::GetCapturedStderr();
 }
 
@@ -39,6 +64,13 @@ TEST(SafeWrite, ReplacesARegularFileWholeAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(writeFileSafely(file, "second, longer"));
     EXPECT_EQ(contentOf(file), "second, longer");
     EXPECT_FALSE(fs::exists(temporaryFileFor(file)));
+
+    // The new text is on disk before it replaces the old, and the folder, which holds the rename, after.
+    flushLog = {.watched = &file, .flushes = {}};
+    ASSERT_TRUE(writeFileSafely(file, "third"));
+    flushLog.watched = nullptr;
+    EXPECT_EQ(flushLog.flushes,
+              (std::vector<std::pair<bool, std::string>>{{false, "second, longer"}, {true, "third"}}));
 
     // Through a link, the file it names is replaced and the link stays a link.
     const fs::path link = dir.path() / "link.ini";
@@ -93,6 +125,12 @@ TEST(SafeWrite, AFailureNamesThePathAndKeepsTheOldFile) {
         EXPECT_NE(message.find(c.path.string()), std::string::npos) << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << message;
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+
+        // A caller that reports failures itself gets the same line, and stderr hears nothing.
+        std::string failure;
+        EXPECT_EQ(stderrOf(result, c.path, "new", &failure), "");
+        EXPECT_FALSE(result) << c.path;
+        EXPECT_EQ("quintavel: " + failure + "\n", message);
     }
     EXPECT_EQ(contentOf(file), "old");
     EXPECT_TRUE(fs::is_directory(temporaryFileFor(file))) << "a folder in the way is not removed";

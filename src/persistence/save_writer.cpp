@@ -1,0 +1,96 @@
+#include "persistence/save_writer.h"
+
+#include <cstdio>
+#include <system_error>
+#include <utility>
+
+#include "platform/safe_write.h"
+
+namespace qv {
+
+SaveWriter::SaveWriter(std::filesystem::path folder)
+    : folder_(std::move(folder)), worker_([this] { writeInTurn(); }) {}
+
+SaveWriter::~SaveWriter() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    saveHandedOver_.notify_one();
+    worker_.join();
+}
+
+void SaveWriter::write(SaveTexts save) {
+    {
+        const std::lock_guard lock(mutex_);
+        pending_.push_back(std::move(save));
+    }
+    saveHandedOver_.notify_one();
+}
+
+void SaveWriter::waitUntilWritten() {
+    std::unique_lock lock(mutex_);
+    saveFinished_.wait(lock, [this] { return idle(); });
+}
+
+void SaveWriter::discardPending() {
+    std::unique_lock lock(mutex_);
+    pending_.clear();
+    saveFinished_.wait(lock, [this] { return idle(); });
+    // A save cut short by a failure removes its temporary file itself; this also catches one whose removal
+    // failed, so it can never be renamed into place by hand or mistaken for a save later.
+    for (const char* name : kSaveFileNames) {
+        std::error_code ignored;
+        std::filesystem::remove(temporaryFileFor(folder_ / name), ignored);
+    }
+}
+
+bool SaveWriter::takeFailure() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(failedSinceTaken_, false);
+}
+
+std::size_t SaveWriter::savesWritten() const {
+    const std::lock_guard lock(mutex_);
+    return savesWritten_;
+}
+
+// The worker: one save at a time, oldest first; on stopping it still writes what was handed over.
+void SaveWriter::writeInTurn() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        saveHandedOver_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+        if (pending_.empty()) return;
+        const SaveTexts save = std::move(pending_.front());
+        pending_.pop_front();
+        writing_ = true;
+        lock.unlock();
+
+        const std::optional<std::string> failure = writeFiles(save);
+        reportOnce(failure);
+
+        lock.lock();
+        writing_ = false;
+        if (failure)
+            failedSinceTaken_ = true;
+        else
+            ++savesWritten_;
+        saveFinished_.notify_all();
+    }
+}
+
+std::optional<std::string> SaveWriter::writeFiles(const SaveTexts& save) const {
+    for (std::size_t file = 0; file < kSaveFileCount; ++file) {
+        std::string failure;
+        if (!writeFileSafely(folder_ / kSaveFileNames[file], save.files[file], &failure)) return failure;
+    }
+    return std::nullopt;
+}
+
+// An autosave into a full disk fails every ten seconds; one line says so until a save gets through again.
+void SaveWriter::reportOnce(const std::optional<std::string>& failure) {
+    if (failure && !inFailureRun_) std::fprintf(stderr, "quintavel: the game was not saved: %s\n", failure->c_str());
+    inFailureRun_ = failure.has_value();
+}
+
+}  // namespace qv

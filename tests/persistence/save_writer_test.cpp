@@ -1,0 +1,179 @@
+// The save writer: saves reach the folder whole and in the order handed over, a failing file keeps the old
+// files from it on and is reported once per run of failures, and a new game's discard lets no old save back.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "persistence/save_writer.h"
+#include "platform/safe_write.h"
+#include "support/harness.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Tags = std::vector<std::string>;
+
+// Each file of the save tagged `tag` says which save and which file it is.
+SaveTexts tagged(const std::string& tag) {
+    SaveTexts save;
+    for (std::size_t file = 0; file < kSaveFileCount; ++file) save.files[file] = tag + " " + kSaveFileNames[file];
+    return save;
+}
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// The tag of the save each file comes from, in writing order ("-" for a file that holds none of ours).
+Tags tagsIn(const fs::path& folder) {
+    Tags tags;
+    for (const char* name : kSaveFileNames) {
+        const std::string text = contentOf(folder / name);
+        const std::size_t space = text.find(' ');
+        const bool ours = space != std::string::npos && text.substr(space + 1) == name;
+        tags.push_back(ours ? text.substr(0, space) : "-");
+    }
+    return tags;
+}
+
+Tags all(const std::string& tag) { return Tags(kSaveFileCount, tag); }
+
+bool anyTemporaryFileIn(const fs::path& folder) {
+    return std::any_of(fs::directory_iterator(folder), fs::directory_iterator(),
+                       [](const fs::directory_entry& entry) { return entry.path().extension() == ".tmp"; });
+}
+
+// Hands the saves over, waits for them, and returns what the writer printed on stderr meanwhile.
+std::string stderrOfSaves(SaveWriter& writer, std::initializer_list<const char*> tags) {
+    testing::internal::CaptureStderr();
+    for (const char* tag : tags) writer.write(tagged(tag));
+    writer.waitUntilWritten();
+    return testing::internal::GetCapturedStderr();
+}
+
+long linesIn(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+
+TEST(SaveWriter, SavesReachTheFolderWholeAndInOrder) {
+    TempDir dir;
+    SaveWriter writer(dir.path());
+    SaveTexts big = tagged("first");
+    big[SaveFile::Objects].append(300'000, 'x');  // longer than a single write() is sure to take
+    writer.write(big);
+    writer.waitUntilWritten();
+    EXPECT_EQ(contentOf(dir.path() / "Objects.ini"), big[SaveFile::Objects]);
+    EXPECT_EQ(tagsIn(dir.path())[0], "first");
+
+    EXPECT_EQ(stderrOfSaves(writer, {"second", "third", "fourth"}), "");
+    EXPECT_EQ(tagsIn(dir.path()), all("fourth"));
+    EXPECT_EQ(writer.savesWritten(), 4u);
+    EXPECT_FALSE(writer.takeFailure());
+    EXPECT_FALSE(anyTemporaryFileIn(dir.path()));
+}
+
+TEST(SaveWriter, AFailingFileStopsItsSaveAndIsReportedOncePerRunOfFailures) {
+    TempDir dir;
+    SaveWriter writer(dir.path());
+    writer.write(tagged("old"));
+    writer.waitUntilWritten();
+    const fs::path blocked = dir.path() / "Save.ini";
+    const auto blockSaveFile = [&] {
+        fs::remove(blocked);
+        fs::create_directory(blocked);
+    };
+
+    blockSaveFile();
+    const std::string printed = stderrOfSaves(writer, {"new", "newer"});
+    EXPECT_EQ(linesIn(printed), 1) << printed;
+    EXPECT_NE(printed.find(blocked.string()), std::string::npos) << printed;
+    EXPECT_EQ(tagsIn(dir.path()), (Tags{"newer", "newer", "-", "old", "old", "old"}));
+    EXPECT_TRUE(fs::is_directory(blocked)) << "a folder in the way is not ours to remove";
+    EXPECT_TRUE(writer.takeFailure());
+    EXPECT_FALSE(writer.takeFailure()) << "a failure is told once";
+    EXPECT_EQ(writer.savesWritten(), 1u);
+
+    fs::remove(blocked);
+    EXPECT_EQ(stderrOfSaves(writer, {"whole"}), "");
+    EXPECT_EQ(tagsIn(dir.path()), all("whole"));
+    EXPECT_FALSE(writer.takeFailure());
+
+    // After a save that got through, the next failure is news again.
+    blockSaveFile();
+    EXPECT_EQ(linesIn(stderrOfSaves(writer, {"again"})), 1);
+    EXPECT_TRUE(writer.takeFailure());
+    EXPECT_EQ(writer.savesWritten(), 2u);
+    EXPECT_FALSE(anyTemporaryFileIn(dir.path()));
+}
+
+TEST(SaveWriter, DiscardingLetsNoOldSaveBackAfterANewGameClearsTheFolder) {
+    TempDir dir;
+    // A named pipe where the first file goes holds the first save in the middle of its writing, its text being
+    // longer than the pipe takes, until something reads the pipe: the later saves are surely still waiting.
+    const fs::path pipe = dir.path() / "Terrain1.ini";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int pipeEnd = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(pipeEnd, 0);
+    SaveTexts held = tagged("held");
+    held[SaveFile::Terrain1].append(1'000'000, 'x');
+    SaveWriter writer(dir.path());
+    writer.write(held);
+    writer.write(tagged("dropped"));
+    writer.write(tagged("dropped-too"));
+    pollfd started{.fd = pipeEnd, .events = POLLIN, .revents = 0};
+    ASSERT_EQ(::poll(&started, 1, 10'000), 1) << "the first save never began";
+
+    std::string readFromPipe;
+    std::thread reader([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // lets the discard drop the waiting saves
+        ::fcntl(pipeEnd, F_SETFL, 0);
+        char buffer[65536];
+        for (ssize_t got; (got = ::read(pipeEnd, buffer, sizeof buffer)) > 0;) readFromPipe.append(buffer, got);
+    });
+    writer.discardPending();
+    EXPECT_EQ(writer.savesWritten(), 1u) << "the save in progress is finished before the discard returns";
+    reader.join();
+    ::close(pipeEnd);
+    EXPECT_EQ(readFromPipe, held[SaveFile::Terrain1]);
+
+    // A new game deletes the save files; nothing handed over before may bring them back.
+    for (const char* name : kSaveFileNames) fs::remove(dir.path() / name);
+    writer.waitUntilWritten();
+    EXPECT_EQ(writer.savesWritten(), 1u);
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+
+    // A temporary file of ours left in the folder goes too.
+    std::ofstream(temporaryFileFor(dir.path() / "Objects.ini")) << "half a save";
+    writer.discardPending();
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+
+    writer.write(tagged("fresh"));
+    writer.waitUntilWritten();
+    EXPECT_EQ(tagsIn(dir.path()), all("fresh"));
+}
+
+TEST(SaveWriter, EverySaveHandedOverIsWrittenBeforeTheWriterGoes) {
+    TempDir dir;
+    {
+        SaveWriter writer(dir.path());
+        for (const char* tag : {"one", "two", "three"}) writer.write(tagged(tag));
+    }
+    EXPECT_EQ(tagsIn(dir.path()), all("three"));
+    EXPECT_FALSE(anyTemporaryFileIn(dir.path()));
+}
+
+}  // namespace
+}  // namespace qv::test
