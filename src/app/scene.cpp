@@ -7,8 +7,11 @@
 #include "roads/camera.h"
 #include "roads/crack_spawner.h"
 #include "stations/passenger_generator.h"
+#include "ui/achievements.h"
+#include "ui/achievements_panel.h"
 #include "ui/debug_readout.h"
 #include "ui/key_sequence.h"
+#include "ui/leaderboard.h"
 #include "ui/main_menu.h"
 #include "ui/room_switch.h"
 #include "ui/screenshot.h"
@@ -40,6 +43,9 @@ static void buildArena(Game& game) {
     game.room.create<Screenshot>(game, 0, 0);
     game.room.create<KeySequenceListener>(game, 0, 0);
     game.room.create<TopBar>(game, 0, 0);
+    game.room.create<AchievementsPanel>(game, 0, 0);
+    game.room.create<Leaderboard>(game, 0, 0);   // its error box over the panel
+    game.room.create<Achievements>(game, 0, 0);  // its notices over everything
 }
 
 void buildScene(Game& game, Scene scene) {

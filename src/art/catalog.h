@@ -236,6 +236,12 @@ enum Spr : SpriteId {
     spr_stationbutton_01,
     spr_savefailed,
     spr_savedamaged,
+    spr_achievments,
+    spr_notice_shade,
+    spr_achievementsmenu,
+    spr_achievementsmenu_night,
+    spr_achievement_medal,
+    spr_uploadfailed,
     kSpriteCount
 };
 
@@ -531,6 +537,16 @@ inline constexpr std::array<SpriteMeta, kSpriteCount> kSprites{{
     // centred where the help cards show.
     {"spr_savefailed", 1, 446, 125, 223, 62.5, {}},
     {"spr_savedamaged", 1, 446, 125, 223, 62.5, {}},
+    // The notice of achievement N (frame N - 1), centred on its point, with its acknowledge button painted over
+    // its hit rectangle; the night shade it shares with the upload error box; the achievements panel, drawn from
+    // its top-left corner, and its night shade; a row's medal (frame 1 won); the box that says an upload failed,
+    // whose button stands where a notice's does.
+    {"spr_achievments", 10, 360, 250, 180, 125, {}},
+    {"spr_notice_shade", 1, 360, 250, 180, 125, {}},
+    {"spr_achievementsmenu", 1, 880, 392, 0, 0, {}},
+    {"spr_achievementsmenu_night", 1, 880, 392, 0, 0, {}},
+    {"spr_achievement_medal", 2, 24, 24, 12, 12, {}},
+    {"spr_uploadfailed", 1, 360, 250, 180, 125, {}},
 }};
 
 inline constexpr SpriteTable sprites() { return {kSprites.data(), kSprites.size()}; }

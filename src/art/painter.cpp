@@ -89,6 +89,12 @@ void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
         case spr_newgamefailed: return paintNewGameFailed(cr);
         case spr_savefailed: return paintSaveFailed(cr);
         case spr_savedamaged: return paintSaveDamaged(cr);
+        case spr_achievments: return paintAchievementNotice(cr, frame);
+        case spr_notice_shade: return paintNoticeShade(cr);
+        case spr_achievementsmenu: return paintAchievementsPanel(cr);
+        case spr_achievementsmenu_night: return paintAchievementsPanelShade(cr);
+        case spr_achievement_medal: return paintAchievementMedal(cr, frame);
+        case spr_uploadfailed: return paintUploadFailed(cr);
         case spr_service_menu03: return paintGaragePanel(cr);
         case spr_service_menu03_night: return paintGaragePanelNightShade(cr);
         case spr_ramp_01: return paintStand(cr, frame);

@@ -121,6 +121,15 @@ void paintStationLevelPicture(cairo_t* cr, int frame);
 void paintStationButton(cairo_t* cr, int frame);
 void paintStationLevel(cairo_t* cr, int level, bool night);
 
+// The notice of achievement 1..10 (frame 0..9) and the night shade it shares with the upload error box; the
+// achievements panel and its night shade; a row's medal (frame 1 won); the upload error box
+void paintAchievementNotice(cairo_t* cr, int frame);
+void paintNoticeShade(cairo_t* cr);
+void paintAchievementsPanel(cairo_t* cr);
+void paintAchievementsPanelShade(cairo_t* cr);
+void paintAchievementMedal(cairo_t* cr, int frame);
+void paintUploadFailed(cairo_t* cr);
+
 // Screen controls
 void paintSideButton(cairo_t* cr, int frame);
 void paintButtonShade(cairo_t* cr);

@@ -33,6 +33,16 @@ std::optional<long> nextFreeScreenshot(const std::filesystem::path& folder, long
     }
 }
 
+// The service's own copy, of the same frame, handed over before it is written: it is on disk once the frame is.
+static void serveService(Game& game) {
+    const std::optional<long> number = nextFreeScreenshot(game.saveDir(), 0);
+    if (!number) return;
+    const std::filesystem::path file = game.saveDir() / screenshotName(*number);
+    game.screenCapture().request(file);
+    game.gameService().handScreenshot(file, static_cast<int>(game.input.windowWidth()),
+                                      static_cast<int>(game.input.windowHeight()));
+}
+
 void Screenshot::onCreate(Game& game) { game.g.scrn_num = 0; }
 
 void Screenshot::onStep(Game& game) {
@@ -44,6 +54,7 @@ void Screenshot::onStep(Game& game) {
     if (!number) return;
     game.screenCapture().request(folder / screenshotName(*number));
     game.g.scrn_num = static_cast<double>(*number + 1);
+    if (game.gameService().takeScreenshotRequest()) serveService(game);
 }
 
 }  // namespace qv

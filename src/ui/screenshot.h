@@ -2,9 +2,9 @@
 // lowest number from `scrn_num` up that no file there has yet, so a player's earlier screenshots are never
 // overwritten.
 //
-// A game service may ask for screenshots of its own (an overlay like Steam's taking a picture for the player).
-// The game has no service yet; when it has one, this is the object that answers such a request, with one more
-// capture whose file it hands to the service.
+// A game service may ask for screenshots of its own (an overlay taking a picture for the player): the next F12
+// answers such a request with one more capture, "screenshot_N.png" in the save folder itself (N again the lowest
+// free number), whose file it hands to the service with the window's size.
 #pragma once
 
 #include <filesystem>

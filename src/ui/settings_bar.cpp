@@ -5,6 +5,7 @@
 #include "art/catalog.h"
 #include "art/sounds.h"
 #include "roads/traffic_light.h"
+#include "ui/achievements_panel.h"
 #include "world/day_night.h"
 #include "world/game.h"
 #include "world/game_state.h"
@@ -67,13 +68,18 @@ void toggleNewGame(Game& game, Instance&) {
     }
 }
 
+void toggleAchievementsPanel(Game& game, Instance&) {
+    game.playSound(art::sd_click);
+    if (AchievementsPanel* panel = game.room.first<AchievementsPanel>()) panel->toggle();
+}
+
 struct BarButton {
     Circle circle;
     void (*act)(Game&, Instance& menu);
 };
 
-// In the order the buttons are tested; the leaderboard button comes with the achievements panel.
-constexpr std::array<BarButton, 8> kBarButtons{{
+// In the order the buttons are tested.
+constexpr std::array<BarButton, 9> kBarButtons{{
     {kSaveAndQuitButton, saveAndQuit},
     {kSoundButton, toggleSound},
     {kLightsButton, toggleLights},
@@ -82,6 +88,7 @@ constexpr std::array<BarButton, 8> kBarButtons{{
     {kHelpCardsButton, toggleHelpCards},
     {kContactButton, mailTheMaker},
     {kNewGameButton, toggleNewGame},
+    {kLeaderboardButton, toggleAchievementsPanel},
 }};
 
 constexpr std::array<HitArea, 9> kBarControls{kSaveAndQuitButton, kSoundButton,     kLightsButton,

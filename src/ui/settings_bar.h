@@ -21,7 +21,7 @@ inline constexpr Circle kTutorialButton{{487, 307}, 40};
 inline constexpr Circle kHelpCardsButton{{577, 307}, 40};
 inline constexpr Circle kContactButton{{667, 307}, 40};
 inline constexpr Circle kNewGameButton{{757, 307}, 40};
-// Opens the achievements and leaderboard panel, with the leaderboard upload inside it, once that panel exists.
+// Opens and closes the achievements and leaderboard panel, which holds the leaderboard upload.
 inline constexpr Circle kLeaderboardButton{{847, 307}, 40};
 
 // The maker's contact address; the contact button opens a new mail to it.

@@ -8,6 +8,7 @@
 
 #include "platform/audio.h"
 #include "platform/draw.h"
+#include "platform/game_service.h"
 #include "platform/input.h"
 #include "platform/launcher.h"
 #include "platform/pathgrid.h"
@@ -100,6 +101,12 @@ public:
     // Keeps the saved game: the null one, which keeps none, until the app's own is plugged in.
     SaveKeeping& saves() { return *saves_; }
     void useSaves(SaveKeeping& s) { saves_ = &s; }
+    // The platform's achievements, leaderboards and screenshot requests: the null one, which keeps nothing and
+    // starts no request, until the app's own is plugged in.
+    GameService& gameService() { return *gameService_; }
+    void useGameService(GameService& s) { gameService_ = &s; }
+    // The game service's replies of this step; every object that looks in one step sees the same ones.
+    const std::vector<ServiceReply>& serviceReplies() { return serviceMailbox_.of(*gameService_, totalSteps_); }
 
 private:
     void enterScene(Scene s);
@@ -117,6 +124,9 @@ private:
     ScreenCapture* screenCapture_ = &nullScreenCapture_;
     NullSaveKeeping nullSaves_;
     SaveKeeping* saves_ = &nullSaves_;
+    NullGameService nullGameService_;
+    GameService* gameService_ = &nullGameService_;
+    ServiceMailbox serviceMailbox_;
 };
 
 }  // namespace qv

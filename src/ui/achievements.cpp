@@ -1,0 +1,74 @@
+#include "ui/achievements.h"
+
+#include <cstddef>
+
+#include "art/catalog.h"
+#include "buses/bus.h"
+#include "world/game.h"
+
+namespace qv {
+
+namespace {
+
+// Notices lie over every panel, the achievements panel included.
+constexpr double kNoticeDepth = -2;
+constexpr std::array<HitArea, 1> kNoticeControls{kAchievementAcknowledge};
+
+bool reached(Game& game, const Achievement& a) {
+    switch (a.goal) {
+        case AchievementGoal::FuelUnlocked: return game.g.*a.measure != -1;
+        case AchievementGoal::DaysLasted: return game.g.*a.measure >= a.threshold;
+        case AchievementGoal::FleetSize: return game.room.count<Bus>() >= a.threshold;
+    }
+    return false;
+}
+
+}  // namespace
+
+const Achievement* shownAchievement(const Globals& g) {
+    if (g.info != 1) return nullptr;
+    for (const Achievement& a : kAchievements)
+        if (g.*a.state == kAchievementWon) return &a;
+    return nullptr;
+}
+
+void Achievements::onCreate(Game&) { setTimer(kTestTimer, kFirstTest); }
+
+void Achievements::onTimer(Game& game, int timer) {
+    if (timer != kTestTimer) return;
+    testAll(game);
+    setTimer(kTestTimer, kTestEvery);
+}
+
+// The reward is paid whatever the service says: a new game pays every achievement again, while the service,
+// which keeps the player's achievements across games, is asked to unlock only what it does not have yet.
+void Achievements::testAll(Game& game) {
+    Globals& g = game.g;
+    for (const Achievement& a : kAchievements) {
+        if (g.*a.state != 0 || !reached(game, a)) continue;
+        if (!game.gameService().isUnlocked(a.serviceId)) game.gameService().unlock(a.serviceId);
+        g.money += a.reward;
+        g.info = 1;
+        g.*a.state = kAchievementWon;
+    }
+}
+
+void Achievements::drawScreen(Game& game, DrawList& out) {
+    Globals& g = game.g;
+    const Achievement* shown = shownAchievement(g);
+    const long stamp = opening_.follow(game, shown != nullptr);
+    if (!shown) return;
+    game.gestures.show(game, *this, stamp, kNoticeControls);
+    const auto frame = static_cast<int>(shown - kAchievements.data());
+    const Point at = kAchievementNoticeAt;
+    out.image(Layer::Screen,
+              {.sprite = art::spr_achievments, .frame = frame, .x = at.x, .y = at.y, .depth = kNoticeDepth});
+    dimAtNight(g, out, art::spr_notice_shade, at, kNightDim, kNoticeDepth);
+    // The next pending notice shows from the next frame on; with none left, notices wait for the next win.
+    if (releasedIn(game.input, kAchievementAcknowledge) && game.gestures.owns(game, *this)) {
+        g.*shown->state = kAchievementAcknowledged;
+        if (!shownAchievement(g)) g.info = 0;
+    }
+}
+
+}  // namespace qv

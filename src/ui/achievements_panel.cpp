@@ -1,0 +1,100 @@
+#include "ui/achievements_panel.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "art/catalog.h"
+#include "art/sounds.h"
+#include "ui/achievements.h"
+#include "ui/leaderboard.h"
+#include "world/game.h"
+#include "world/money_text.h"
+
+namespace qv {
+
+namespace {
+
+constexpr double kPanelDepth = -1;  // over the top bar and the panels opened before it
+constexpr int kRowFont = 3;
+constexpr Colour kWonText{246, 239, 217};
+constexpr Colour kNotWonText{150, 156, 170};
+constexpr Colour kRewardText{242, 194, 50};
+constexpr std::size_t kLongestName = 20;  // a longer name is cut, so it never runs into its score
+// The whole panel counts as its control, so a gesture on it belongs to it and to nothing under it.
+constexpr std::array<HitArea, 3> kPanelControls{kAchievementsPanelClose, kUploadButton, kAchievementsPanelArea};
+
+double rowY(std::size_t row) { return kPanelFirstRowY + kPanelRowStep * static_cast<double>(row); }
+
+void rowText(DrawList& out, std::string words, double x, std::size_t row, Colour colour, HAlign align) {
+    out.text(Layer::Screen, {.text = std::move(words),
+                             .x = x,
+                             .y = rowY(row),
+                             .font = kRowFont,
+                             .colour = colour,
+                             .halign = align,
+                             .valign = VAlign::Middle,
+                             .depth = kPanelDepth});
+}
+
+void drawAchievements(const Globals& g, DrawList& out) {
+    for (std::size_t k = 0; k < kAchievements.size(); ++k) {
+        const Achievement& a = kAchievements[k];
+        const bool won = g.*a.state != 0;
+        out.image(Layer::Screen, {.sprite = art::spr_achievement_medal, .frame = won ? 1 : 0, .x = kMedalX,
+                                  .y = rowY(k), .depth = kPanelDepth});
+        rowText(out, a.title, kTitleX, k, won ? kWonText : kNotWonText, HAlign::Left);
+        rowText(out, moneyText(a.reward), kRewardX, k, won ? kRewardText : kNotWonText, HAlign::Right);
+    }
+}
+
+void drawTopTen(const Leaderboard& board, DrawList& out) {
+    for (std::size_t k = 0; k < kLeaderboardSlots; ++k) {
+        rowText(out, std::to_string(k + 1) + ".", kRankX, k, kNotWonText, HAlign::Right);
+        // A slot no entry has filled shows a dash for its name.
+        if (board.steam_rank[k] == 0) {
+            rowText(out, "-", kNameX, k, kNotWonText, HAlign::Left);
+            continue;
+        }
+        std::string name = board.steam_name[k];
+        if (name.size() > kLongestName) name = name.substr(0, kLongestName - 1) + "~";
+        rowText(out, name, kNameX, k, kWonText, HAlign::Left);
+        rowText(out, moneyText(board.steam_score[k]), kScoreX, k, kRewardText, HAlign::Right);
+    }
+}
+
+}  // namespace
+
+void AchievementsPanel::drawScreen(Game& game, DrawList& out) {
+    // The panel belongs to the settings bar: it goes with it, so no map tool ever works under it.
+    if (game.g.settings != 1) open_ = false;
+    const long stamp = opening_.follow(game, open_);
+    if (!open_) return;
+    game.gestures.show(game, *this, stamp, kPanelControls);
+    draw(game, out);
+    Leaderboard* board = game.room.first<Leaderboard>();
+    // While the error box stands the panel waits for it to be taken down.
+    if (board && board->showingUploadError()) return;
+    const Input& in = game.input;
+    if (!in.released(0, Button::Left) || !game.gestures.owns(game, *this)) return;
+    if (releasedIn(in, kAchievementsPanelClose)) {
+        open_ = false;
+        game.playSound(art::sd_click);
+    } else if (releasedIn(in, kUploadButton) && board) {
+        board->upload(game);
+    }
+}
+
+void AchievementsPanel::draw(Game& game, DrawList& out) const {
+    if (!out.recording()) return;
+    const ScreenRect& area = kAchievementsPanelArea;
+    out.image(Layer::Screen,
+              {.sprite = art::spr_achievementsmenu, .x = area.left, .y = area.top, .depth = kPanelDepth});
+    const Point close = kAchievementsPanelClose.centre;
+    out.image(Layer::Screen, {.sprite = art::spr_smallclose, .x = close.x, .y = close.y, .depth = kPanelDepth});
+    drawAchievements(game.g, out);
+    if (const Leaderboard* board = game.room.first<Leaderboard>()) drawTopTen(*board, out);
+    dimAtNight(game.g, out, art::spr_achievementsmenu_night, {area.left, area.top}, kNightDim, kPanelDepth);
+}
+
+}  // namespace qv
