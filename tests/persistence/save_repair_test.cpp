@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -389,6 +390,27 @@ const std::vector<BrokenSave> kBrokenSaves{
          t.expectWhole(kLevel1B, 1);
          EXPECT_EQ(t.station({10, 10}), nullptr);
          EXPECT_EQ(t.houseAt({10, 10}), kFreeLand);
+     }},
+    {"NumbersNoGameWrites",
+     [](BrokenSaveTest& t) {
+         constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+         t.station(kPlainA)->stationx = kNaN;
+         t.station(kLevel1B)->stationszam = 2.5;
+         t.sign(kLevel2B)->type = kNaN;
+         t.sign(kLevel2B)->x = 1e308;
+         t.busOnRoad().setStop(5, {1e300, -1e300});
+         t.theGame().stationlist[20] = {kNaN, 1e300, kNaN, -5, 7};
+         t.theGame().g.empty4 = kNaN;
+         t.theGame().g.stationcounter = kNaN;
+     },
+     [](BrokenSaveTest& t) {
+         EXPECT_EQ(t.theGame().room.count<Station>(), 3);
+         EXPECT_EQ(t.station(kLevel1B), nullptr);
+         t.expectWhole(kLevel2B, 3);
+         for (double v : t.rowOf(20)) EXPECT_EQ(v, 0);
+         EXPECT_EQ(t.theGame().g.empty4, 0);
+         EXPECT_EQ(t.theGame().g.stationcounter, 3);
+         EXPECT_TRUE(samePoints(routeOf(t.busOnRoad()), stopsOn({kLevel1A, kLevel4A})));
      }},
     {"CountersBehindTheRegistry",
      [](BrokenSaveTest& t) {
