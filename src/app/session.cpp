@@ -9,8 +9,12 @@
 namespace qv {
 
 Session::Session(GameOptions options, Audio* audio)
-    : game_(std::make_unique<Game>(std::move(options), audio ? *audio : audio_, buildScene)) {
+    : service_(options.saveDir, localPlayerName()),
+      saves_(options.saveDir),
+      game_(std::make_unique<Game>(std::move(options), audio ? *audio : audio_, buildScene)) {
     game_->useScreenCapture(capture_);
+    game_->useSaves(saves_);
+    game_->useGameService(service_);
 }
 
 void Session::step(int n, Frames frames) {

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "app/frame_capture.h"
+#include "persistence/save_keeper.h"
 #include "platform/audio.h"
 #include "platform/headless/script.h"
+#include "platform/local_game_service.h"
 #include "world/game.h"
 
 namespace qv {
@@ -37,6 +39,8 @@ public:
 private:
     NullAudio audio_;
     FrameCapture capture_;
+    LocalGameService service_;  // before the game, which it outlives
+    SaveKeeper saves_;          // the same; it finishes its writing when the session ends
     std::unique_ptr<Game> game_;
     bool keyPressQueued_ = false;
 };

@@ -8,6 +8,8 @@
 #include "app/frame_capture.h"
 #include "app/recording_file.h"
 #include "app/scene.h"
+#include "persistence/save_keeper.h"
+#include "platform/local_game_service.h"
 #include "sdl/event_translator.h"
 #include "sdl/frame_renderer.h"
 #include "sdl/game_window.h"
@@ -69,16 +71,21 @@ int runWindowed(const Options& options) {
     if (!window) return 1;
     const std::unique_ptr<Audio> audio = sdl::openAudio();
     const Size size = window->size();
+    // Declared before the game, which saves through it, and gone after the window: the last save finishes then.
+    SaveKeeper saves(options.saveDir);
     Game game(GameOptions{.seed = options.seed,
                           .saveDir = options.saveDir,
                           .autosaveSteps = options.autosaveSteps.value_or(GameOptions{}.autosaveSteps),
                           .windowWidth = static_cast<double>(size.w),
                           .windowHeight = static_cast<double>(size.h)},
               *audio, buildScene);
+    game.useSaves(saves);
     sdl::UrlLauncher launcher;
     game.useLauncher(launcher);
     FrameCapture capture;
     game.useScreenCapture(capture);
+    LocalGameService service(options.saveDir, localPlayerName());
+    game.useGameService(service);
     updateDisplaySize(game, *window);
     sdl::FrameRenderer renderer(window->renderer(), game.sprites(), sdl::allSprites(game.sprites()),
                               sdl::AtlasScales::FullAndHalf);
@@ -118,6 +125,8 @@ int runWindowed(const Options& options) {
             SDL_Delay(clock.msUntilNextStep());
         }
     }
+    // Closing the window saves the game as the Back key does.
+    if (events.quitRequested() && !game.ended()) game.saves().saveNow(game);
     bool written = !recording || recording->finish();
     if (options.shotAtQuit) {
         // The back buffer is undefined after presenting, so the last frame is drawn once more to be read.
@@ -126,6 +135,7 @@ int runWindowed(const Options& options) {
     }
     // The game has ended: the window goes now, whatever closing the sound device and freeing the art take.
     window->hide();
+    saves.finishWriting();
     return written ? 0 : 1;
 }
 

@@ -165,10 +165,18 @@ double IniFile::readNumber(const std::string& section, const std::string& key, d
     return parseNumber(*value).value_or(fallback);
 }
 
-void IniFile::writeText(const std::string& section, const std::string& key, std::string_view value) {
+namespace {
+// A value as a line can hold it: without line breaks and NUL bytes, and without the blanks at its ends, which
+// reading drops.
+std::string lineValue(std::string_view value) {
     std::string kept(value);
     std::erase_if(kept, [](char c) { return c == '\n' || c == '\r' || c == '\0'; });
-    store(section, key, std::string(trimmed(kept)));
+    return std::string(trimmed(kept));
+}
+}  // namespace
+
+void IniFile::writeText(const std::string& section, const std::string& key, std::string_view value) {
+    store(section, key, lineValue(value));
 }
 
 void IniFile::writeNumber(const std::string& section, const std::string& key, double value) {
@@ -191,6 +199,18 @@ std::string IniFile::render() const {
 }
 
 bool IniFile::save(const std::filesystem::path& path) const { return writeFileSafely(path, render()); }
+
+void IniWriter::section(std::string_view name) { out_.append("[").append(name).append("]\n"); }
+
+void IniWriter::text(std::string_view key, std::string_view value) {
+    out_.append(key).append("=").append(lineValue(value)).append("\n");
+}
+
+void IniWriter::number(std::string_view key, double value) {
+    out_.append(key).append("=");
+    appendNumber(out_, value);
+    out_.append("\n");
+}
 
 std::optional<double> parseNumber(std::string_view text) {
     double value = 0;

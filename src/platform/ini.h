@@ -67,6 +67,19 @@ private:
     std::unordered_map<std::string, std::size_t> sectionIndex_;          // name -> position in sections_
 };
 
+// Writes INI text straight into one string in the order given, the way IniFile renders it and with its values
+// cleaned the same way: for a save, which writes thousands of keys in one step and looks none of them up.
+class IniWriter {
+public:
+    void section(std::string_view name);
+    void text(std::string_view key, std::string_view value);
+    void number(std::string_view key, double value);
+    std::string take() { return std::move(out_); }
+
+private:
+    std::string out_;
+};
+
 // A finite decimal number and nothing else: "12", "-0.5", "1e-300"; "12abc", "nan", "inf", "", " " give none.
 std::optional<double> parseNumber(std::string_view text);
 

@@ -122,16 +122,10 @@ void stampTown(Game& game, Cell site, int templateNumber) {
 }
 
 // Whether the save folder holds a saved house grid. A file the game cannot even ask about counts as none, so
-// the game starts on a new map instead of failing.
+// the game starts on a new map instead of failing; the load, 27 steps earlier, has said why already.
 static bool savedHouseGridExists(const Game& game) {
-    const std::filesystem::path file = game.saveDir() / "Terrain2.ini";
     std::error_code error;
-    const bool exists = std::filesystem::exists(file, error);
-    if (error) {
-        std::cerr << "quintavel: cannot use " << file.string() << ": " << error.message() << "; making a new map\n";
-        return false;
-    }
-    return exists;
+    return std::filesystem::exists(game.saveDir() / "Terrain2.ini", error) && !error;
 }
 
 void generateMapAtStart(Game& game) {

@@ -1,4 +1,5 @@
-// Save folders the game cannot use: it says so in one line and starts anyway, on a new map.
+// Save folders the game cannot use: it says why once and starts anyway, on a new map; a save it cannot read is
+// moved aside, never lost.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
+#include <sstream>
+#include <vector>
 
 #include "support/child_process.h"
 #include "support/harness.h"
@@ -28,10 +31,18 @@ test::Finished runGame(const fs::path& saveDir, const fs::path& scratch, std::op
                           scratch, {.user = user, .largestFile = std::nullopt});
 }
 
-void expectOneLineAbout(const std::string& errors, const std::string& what) {
+// The load names the file or folder and the reason in one line, and no line says the same thing twice (the
+// autosave that cannot write there and the game service's own file may add a line each).
+void expectSaidOnceAbout(const std::string& errors, const std::string& what) {
     EXPECT_NE(errors.find("cannot use"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("Terrain2.ini: " + what), std::string::npos) << errors;
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(errors.find(what), std::string::npos) << errors;
+    std::vector<std::string> lines;
+    std::istringstream in(errors);
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_EQ(std::ranges::count(lines, line), 0) << "said twice: " << line;
+        lines.push_back(line);
+    }
+    EXPECT_LE(lines.size(), 3u) << errors;
 }
 
 TEST(SaveFolder, ASavedMapThatLoopsOrAPathTooLongStartsANewGame) {
@@ -55,7 +66,7 @@ TEST(SaveFolder, ASavedMapThatLoopsOrAPathTooLongStartsANewGame) {
     for (const auto& c : cases) {
         const test::Finished run = runGame(c.saveDir, scratch.path(), std::nullopt);
         EXPECT_EQ(run.exitCode, 0) << c.reason;
-        expectOneLineAbout(run.errors, c.reason);
+        expectSaidOnceAbout(run.errors, c.reason);
     }
 }
 
@@ -73,7 +84,7 @@ TEST(SaveFolder, AFolderTheUserCannotSearchStartsANewGame) {
     const test::Finished run = runGame(locked, scratch.path(), user);
     if (run.exitCode == test::kLimitsRefused) GTEST_SKIP() << "cannot run the game as an unprivileged user";
     EXPECT_EQ(run.exitCode, 0);
-    expectOneLineAbout(run.errors, "Permission denied");
+    expectSaidOnceAbout(run.errors, "Permission denied");
 }
 
 TEST(SaveFolder, AnUnusableSavedMapGivesANewMapAndAStraySavedMapIsNamed) {
@@ -81,17 +92,17 @@ TEST(SaveFolder, AnUnusableSavedMapGivesANewMapAndAStraySavedMapIsNamed) {
     fs::create_symlink("Terrain2.ini", unusable.saveDir() / "Terrain2.ini");
     testing::internal::CaptureStderr();
     unusable.step(31);
-    expectOneLineAbout(testing::internal::GetCapturedStderr(), "Too many levels of symbolic links");
+    expectSaidOnceAbout(testing::internal::GetCapturedStderr(), "Terrain2.ini: Too many levels of symbolic links");
     EXPECT_GT(unusable.game().room.count<TownLabel>(), 0) << "a new map is made";
 
-    // Saved maps are not read yet, so a house grid that is there leaves the board empty: the player is told.
+    // A house grid that holds no save is kept aside under another name, and a new map is made.
     test::Harness stray{7, {{"Terrain2.ini", "\x7f garbage"}}};
     testing::internal::CaptureStderr();
     stray.step(31);
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_NE(errors.find("Terrain2.ini holds a saved map"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("the board starts empty"), std::string::npos) << errors;
-    EXPECT_EQ(stray.game().room.count<TownLabel>(), 0);
+    EXPECT_NE(errors.find("cannot be read"), std::string::npos) << errors;
+    EXPECT_TRUE(fs::exists(stray.saveDir() / "Terrain2.ini.damaged"));
+    EXPECT_GT(stray.game().room.count<TownLabel>(), 0);
 }
 
 }  // namespace

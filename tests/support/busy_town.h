@@ -145,16 +145,19 @@ inline bool putFleetOnRoutes(qv::Session& session, const std::vector<Cell>& stat
     std::vector<Cell> starts;
     for (const Cell c : streetCells())
         if (game.dshouse.read(c.i, c.j) == qv::kRoadOccupied && starts.size() < kBuses) starts.push_back(c);
+    const int before = game.room.count<qv::Bus>();  // buses in the garage's stands keep their own routes
     play(session, "create BusPlacer\n" + clicksOn(starts) + "destroy BusPlacer\nstep 1\n");
+    int seen = 0;
     int n = 0;
     game.room.each<qv::Bus>([&](qv::Bus& bus) {
+        if (seen++ < before) return;
         for (int k = 1; k <= kStopsPerRoute; ++k)
             bus.setStop(k, qv::gridCentre(stations[static_cast<std::size_t>(n * 7 + k * 5) % stations.size()]));
         bus.localstops = kStopsPerRoute;
         ++n;
     });
     session.step(kWarmUpSteps, qv::Session::Frames::None);
-    return game.room.count<qv::Bus>() == kBuses;
+    return game.room.count<qv::Bus>() == before + kBuses;
 }
 
 inline int roadCells(const qv::Game& game) {

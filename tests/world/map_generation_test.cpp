@@ -205,7 +205,7 @@ TEST(MapGenerationTest, MapMadeAtNightLaysNightImages) {
 }
 
 TEST(MapGenerationTest, SavedHouseGridMeansNoNewMap) {
-    Harness h{7, {{"Terrain2.ini", ""}}};
+    Harness h{7, {{"Terrain2.ini", "[Save]\n0=\n"}}};  // an empty grid value loads nothing
     h.step(31);
     expectReservedBlocks(h.game());
     EXPECT_EQ(h.game().room.count<TownLabel>(), 0);

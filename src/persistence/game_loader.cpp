@@ -1,0 +1,182 @@
+#include "persistence/game_loader.h"
+
+#include <cmath>
+#include <iostream>
+#include <string>
+
+#include "buses/bus.h"
+#include "persistence/save_codec.h"
+#include "persistence/save_repair.h"
+#include "persistence/saved_globals.h"
+#include "persistence/saved_object.h"
+#include "stations/station.h"
+#include "stations/station_row.h"
+#include "world/game.h"
+#include "world/game_state.h"
+#include "world/world_tiles.h"
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kSection = "Save";
+
+// No value of a real game comes near these; a larger one (a hand edit) would overflow the whole numbers that
+// frames, counts and cells are turned into, so it is clamped.
+constexpr double kLargestValue = 1e9;
+constexpr double kLargestMoney = 1e15;
+// Objects this far off the world cannot be a game's; they are skipped.
+constexpr double kFarthestPosition = 3 * kWorldWidth;
+
+void warn(const std::string& file, const std::string& what) { std::cerr << "quintavel: " << file << ": " << what << "\n"; }
+
+double clampedValue(const std::string& file, const std::string& where, double value, double largest) {
+    if (std::fabs(value) <= largest) return value;
+    const double clamped = std::copysign(largest, value);
+    warn(file, where + " = " + formatNumber(value) + " is out of range; read as " + formatNumber(clamped));
+    return clamped;
+}
+
+// A section's keys as a load reads them: a missing key reads as 0, a missing text as empty; a value that is no
+// number reads as 0 with a line on stderr.
+class SectionSource final : public SavedValueSource {
+public:
+    SectionSource(const IniFile& ini, std::string file, std::string section)
+        : ini_(ini), file_(std::move(file)), section_(std::move(section)) {}
+
+    std::optional<double> present(const std::string& key) const {
+        const std::string* text = ini_.find(section_, key);
+        if (!text) return std::nullopt;
+        const std::optional<double> value = parseNumber(*text);
+        if (!value) {
+            warn(file_, "[" + section_ + "] " + key + " = \"" + printable(*text) + "\" is no number; read as 0");
+            return 0.0;
+        }
+        return clampedValue(file_, "[" + section_ + "] " + key, *value, kLargestValue);
+    }
+    double number(const std::string& key) const override { return present(key).value_or(0); }
+    std::string text(const std::string& key) const override {
+        const std::string* text = ini_.find(section_, key);
+        return text ? *text : std::string{};
+    }
+
+private:
+    // Enough of a damaged value to recognise it, without writing binary junk to the terminal.
+    static std::string printable(const std::string& text) {
+        std::string out;
+        for (char c : text.substr(0, 40)) out += (c >= 32 && c < 127) ? c : '?';
+        return text.size() > 40 ? out + "..." : out;
+    }
+
+    const IniFile& ini_;
+    std::string file_;
+    std::string section_;
+};
+
+void loadGlobals(Game& game, const IniFile& ini) {
+    const std::string file = saveFileName(SaveFile::Save);
+    const SectionSource source(ini, file, kSection);
+    Globals& g = game.g;
+    const auto read = [&](const SavedGlobal& s) {
+        const std::optional<double> value = source.present(s.key);
+        if (!value) {
+            if (!s.missingKeepsNewGame) g.*s.value = 0;
+            return;
+        }
+        g.*s.value = s.value == &Globals::money ? clampedValue(file, "money", *value, kLargestMoney) : *value;
+    };
+    g.savedinstances = source.number(kSavedInstancesKey);
+    for (const SavedGlobal& s : kGlobalsBeforeTimers) read(s);
+    // 0 cancels a timer, so the day and night cycle goes on exactly where it stood.
+    if (GameState* state = game.room.first<GameState>()) restoreFields(*state, source, game.sprites());
+    for (const SavedGlobal& s : kGlobalsAfterTimers) read(s);
+    game.view.x = g.viewwidth;
+    game.view.y = g.viewheight;
+}
+
+// An empty value leaves the grid as the new game made it and lays no tiles for it.
+void loadGrid(Game& game, const IniFile& ini, SaveFile f, CellGrid& grid) {
+    const std::string* text = ini.find(kSection, "0");
+    if (!text || text->empty()) return;
+    Decoded<CellGrid> decoded = decodeGrid(*text);
+    if (!decoded.value) {
+        warn(saveFileName(f), "the grid is not used: " + decoded.reason);
+        return;
+    }
+    grid = *decoded.value;
+    placeWorldTiles(game);
+}
+
+// A Station's creation takes registry row `stationlistnumber`; a loaded one is given its own saved row
+// instead, which is where its state is (with 30 stations saved, `stationlistnumber` names no row at all).
+Instance* createSavedObject(Game& game, const std::string& name, Point at, const SectionSource& source) {
+    const bool station = name == Station::kSaveNameA || name == Station::kSaveNameB;
+    if (!station) return restoreObject(game, name, at, source);
+    const double kept = game.g.stationlistnumber;
+    const std::optional<std::size_t> row = stationRow(source.number("obj_st_01a_stationszam"));
+    game.g.stationlistnumber = row ? static_cast<double>(*row) : kStationRows;
+    Instance* inst = restoreObject(game, name, at, source);
+    game.g.stationlistnumber = kept;
+    return inst;
+}
+
+// A loaded bus seeks its way to its goal anew and takes up the saved fraction of it; the route editor is not
+// saved, so a bus cannot still be the one it edits.
+void resumeBus(Game& game, Bus& bus, const SectionSource& source) {
+    bus.editable = 0;
+    bus.resumeSavedPath(game, source.number("obj_bus_01_path_speed"), source.present("obj_bus_01_path_position"));
+}
+
+void loadObjects(Game& game, const IniFile& ini) {
+    if (!(game.g.savedinstances > 0)) return;
+    const std::string file = saveFileName(SaveFile::Objects);
+    // Reading stops at the first number without a section, so the file's own size bounds it.
+    for (long n = 0;; ++n) {
+        const std::string section = "instance_" + std::to_string(n);
+        if (!ini.hasSection(section)) return;
+        const SectionSource source(ini, file, section);
+        const std::string name = source.text("name");
+        const Point at{source.number("x"), source.number("y")};
+        if (std::fabs(at.x) > kFarthestPosition || std::fabs(at.y) > kFarthestPosition) {
+            warn(file, "[" + section + "] " + name + " lies far off the world; skipped");
+            continue;
+        }
+        Instance* inst = createSavedObject(game, name, at, source);
+        if (auto* bus = dynamic_cast<Bus*>(inst)) resumeBus(game, *bus, source);
+    }
+}
+
+// An empty value or one that holds no table leaves the table as it is.
+template <class Table>
+void loadTable(const IniFile& ini, SaveFile f, Table& table, Decoded<Table> (*decode)(std::string_view)) {
+    const std::string* text = ini.find(kSection, "data");
+    if (!text || text->empty()) return;
+    Decoded<Table> decoded = decode(*text);
+    if (!decoded.value) {
+        warn(saveFileName(f), "the table is not used: " + decoded.reason);
+        return;
+    }
+    table = *decoded.value;
+}
+
+}  // namespace
+
+SaveFolderFiles readSaveFolder(const std::filesystem::path& folder) {
+    SaveFolderFiles files;
+    for (std::size_t k = 0; k < kSaveFileCount; ++k) files.files[k] = IniFile::load(folder / kSaveFileNames[k]);
+    return files;
+}
+
+// In this order: the tiles, and with them the free path cells, exist before the buses seek their paths; the
+// stations are made before the registry is read, so the saved table replaces what their creation wrote.
+void loadGame(Game& game, const SaveFolderFiles& files) {
+    if (const auto& ini = files[SaveFile::Save]) loadGlobals(game, *ini);
+    if (const auto& ini = files[SaveFile::Terrain1]) loadGrid(game, *ini, SaveFile::Terrain1, game.dsroad);
+    if (const auto& ini = files[SaveFile::Terrain2]) loadGrid(game, *ini, SaveFile::Terrain2, game.dshouse);
+    if (const auto& ini = files[SaveFile::Objects]) loadObjects(game, *ini);
+    if (const auto& ini = files[SaveFile::Array]) loadTable(*ini, SaveFile::Array, game.stationlist, decodeStationList);
+    if (const auto& ini = files[SaveFile::Array2]) loadTable(*ini, SaveFile::Array2, game.citylist, decodeCityList);
+    repairLoadedGame(game);
+}
+
+}  // namespace qv

@@ -1,0 +1,130 @@
+#include "persistence/save_folder_load.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "persistence/game_loader.h"
+#include "world/game.h"
+
+namespace fs = std::filesystem;
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kDamagedSuffix = ".damaged";
+
+// What stands at a save file's path before it is read: nothing, something that cannot even be looked at (the
+// reason), or a file to read.
+struct FileProbe {
+    bool present = false;
+    std::optional<std::string> unreachable;
+};
+
+FileProbe probe(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found) return {};
+    if (error) return {.present = true, .unreachable = error.message()};
+    return {.present = true};
+}
+
+// A file is of use when it holds the section its content lives in.
+bool usable(const std::optional<IniFile>& ini, SaveFile f) {
+    if (!ini) return false;
+    return ini->hasSection("Save") || (f == SaveFile::Objects && ini->hasSection("instance_0"));
+}
+
+bool standsThere(const fs::path& file) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(file, error));
+}
+
+// "<file>.damaged", or with a number after it when an earlier damaged save already holds that name.
+fs::path asideName(const fs::path& file) {
+    fs::path aside = file.string() + kDamagedSuffix;
+    for (int n = 1; standsThere(aside); ++n) aside = file.string() + kDamagedSuffix + "." + std::to_string(n);
+    return aside;
+}
+
+// Renames the files that were read and held nothing of use aside; nothing is deleted, so the player or a
+// maintainer can look.
+void moveAside(const fs::path& folder, const std::array<bool, kSaveFileCount>& read) {
+    for (std::size_t k = 0; k < kSaveFileCount; ++k) {
+        if (!read[k]) continue;
+        const fs::path file = folder / kSaveFileNames[k];
+        const fs::path aside = asideName(file);
+        std::error_code error;
+        fs::rename(file, aside, error);
+        if (error) std::cerr << "quintavel: cannot move " << file.string() << " aside: " << error.message() << "\n";
+    }
+}
+
+// The files of the folder as far as they can be read. A file that cannot be looked at is reported in one line,
+// and a folder none of whose files can be looked at for the same reason in one line for all of them.
+SaveFolderFiles readFiles(const fs::path& folder, std::array<bool, kSaveFileCount>& read) {
+    std::array<FileProbe, kSaveFileCount> probes;
+    for (std::size_t k = 0; k < kSaveFileCount; ++k) probes[k] = probe(folder / kSaveFileNames[k]);
+    const bool folderUnreachable = std::ranges::all_of(probes, [&](const FileProbe& p) {
+        return p.unreachable && p.unreachable == probes[0].unreachable;
+    });
+    if (folderUnreachable) {
+        std::cerr << "quintavel: cannot use the save folder " << folder.string() << ": " << *probes[0].unreachable
+                  << "; a new game starts\n";
+        return {};
+    }
+    SaveFolderFiles files;
+    for (std::size_t k = 0; k < kSaveFileCount; ++k) {
+        const fs::path file = folder / kSaveFileNames[k];
+        if (probes[k].unreachable) {
+            std::cerr << "quintavel: cannot use " << file.string() << ": " << *probes[k].unreachable << "\n";
+        } else if (probes[k].present) {
+            files.files[k] = IniFile::load(file);
+            read[k] = files.files[k].has_value();
+        }
+    }
+    return files;
+}
+
+}  // namespace
+
+FolderLoad loadSaveFolder(Game& game) {
+    const fs::path& folder = game.saveDir();
+    std::array<bool, kSaveFileCount> read{};
+    const SaveFolderFiles files = readFiles(folder, read);
+    FolderLoad result;
+    // With no file at all nothing is loaded, and the start goes on as a new game.
+    if (std::ranges::none_of(files.files, [](const auto& f) { return f.has_value(); })) return result;
+
+    bool anyUsable = false;
+    double oldest = 0;
+    double newest = 0;
+    for (std::size_t k = 0; k < kSaveFileCount; ++k) {
+        const auto& ini = files.files[k];
+        if (!usable(ini, static_cast<SaveFile>(k))) continue;
+        const double counter = ini->readNumber("Save", kSaveCounterKey, 0);
+        oldest = anyUsable ? std::min(oldest, counter) : counter;
+        newest = anyUsable ? std::max(newest, counter) : counter;
+        anyUsable = true;
+    }
+    if (!anyUsable) {
+        std::cerr << "quintavel: the saved game in " << folder.string()
+                  << " cannot be read; its files are renamed with \"" << kDamagedSuffix << "\" and a new game starts\n";
+        moveAside(folder, read);
+        result.movedAside = true;
+        return result;
+    }
+    if (oldest != newest)
+        std::cerr << "quintavel: the save files come from two saves (" << formatNumber(oldest) << " and "
+                  << formatNumber(newest) << "), as a save cut short leaves them; the game is made to agree\n";
+    loadGame(game, files);
+    result.newestCounter = newest;
+    return result;
+}
+
+}  // namespace qv

@@ -1,0 +1,214 @@
+// Saving and loading as the game does them: the autosave, the Back key, hand-made save files read at the room's
+// load step, the values a damaged file cannot be trusted with, and what the player sees when a save fails.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "art/catalog.h"
+#include "buses/bus.h"
+#include "persistence/save_codec.h"
+#include "persistence/save_load.h"
+#include "persistence/save_set.h"
+#include "platform/ini.h"
+#include "roads/traffic_light.h"
+#include "stations/station.h"
+#include "support/harness.h"
+#include "world/game_state.h"
+#include "world/town_label.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+IniFile savedFile(const Harness& h, const char* name) {
+    std::optional<IniFile> ini = IniFile::load(h.saveDir() / name);
+    EXPECT_TRUE(ini) << name;
+    return ini ? *ini : IniFile{};
+}
+
+double saved(const Harness& h, const char* file, const char* key) { return savedFile(h, file).readNumber("Save", key, -12345); }
+
+int sectionsNamed(const IniFile& ini, const std::string& prefix) {
+    int n = 0;
+    for (const IniFile::Section& s : ini.sections()) n += s.name.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+}
+
+bool drawn(Game& game, SpriteId sprite) {
+    for (const DrawCommand& d : game.draws.commands())
+        if (d.kind == DrawKind::Image && d.sprite == sprite) return true;
+    return false;
+}
+
+TEST(Autosave, TheFirstOneSixtyStepsInHoldsTheTownLabelsAndTheirCount) {
+    Harness h(7);
+    h.step(61);
+    h.game().saves().finishWriting();
+    const int labels = h.game().room.count<TownLabel>();
+    ASSERT_GT(labels, 0);
+    const IniFile objects = savedFile(h, "Objects.ini");
+    EXPECT_EQ(sectionsNamed(objects, "instance_"), labels);
+    EXPECT_EQ(saved(h, "Save.ini", "savedinstances"), labels);
+    EXPECT_EQ(saved(h, "Save.ini", "width"), kHomeView.x) << "the view's corner, not its size";
+    EXPECT_EQ(saved(h, "Save.ini", "height"), kHomeView.y);
+    for (const char* name : kSaveFileNames) EXPECT_EQ(saved(h, name, kSaveCounterKey), 1) << name;
+
+    h.step(600);
+    h.game().saves().finishWriting();
+    for (const char* name : kSaveFileNames) EXPECT_EQ(saved(h, name, kSaveCounterKey), 2) << name;
+}
+
+TEST(Autosave, NothingIsSavedBeforeTheLoadHasRun) {
+    Harness h(7, Files{{"Save.ini", "[Save]\nmoney=777\n"}});
+    h.key(key::Back);  // step 1, before the load of step 3
+    h.game().saves().finishWriting();
+    EXPECT_EQ(saved(h, "Save.ini", "money"), 777) << "the blank new game must not overwrite the save";
+}
+
+TEST(BackKey, SavesEachPressAndEndsNinetyStepsAfterTheLast) {
+    Harness h(7);
+    h.step(100);  // the autosave at 60 was the first save
+    h.key(key::Back);
+    h.step(49);
+    h.key(key::Back);
+    const long secondPress = h.game().steps();
+    h.game().saves().finishWriting();
+    EXPECT_EQ(saved(h, "Save.ini", kSaveCounterKey), 3);
+    h.stepUntil(200, [&] { return h.game().ended(); });
+    EXPECT_EQ(h.game().steps(), secondPress + 90);
+}
+
+// The smallest object sections a hand-made save can hold.
+std::string labelSection(int n, double name) {
+    return "[instance_" + std::to_string(n) + "]\nname=obj_cityname00\nx=" + std::to_string(100 * n) +
+           "\ny=50\nobj_cityname_depth=-5\nobj_cityname_imageindex=" + formatNumber(name) +
+           "\nobj_cityname_szoveg=" + formatNumber(name) + "\n";
+}
+
+TEST(Load, ObjectsComeBackUpToTheFirstGapAndOnlyWhenTheSaveCountsThem) {
+    const std::string objects = labelSection(0, 3) + labelSection(1, 4) + labelSection(3, 5);
+    struct Case {
+        const char* savedinstances;
+        int labels;
+    };
+    for (const Case c : {Case{"0", 0}, Case{"1", 2}}) {
+        SCOPED_TRACE(c.savedinstances);
+        Harness h(7, Files{{"Save.ini", std::string("[Save]\nsavedinstances=") + c.savedinstances + "\n"},
+                           {"Objects.ini", objects},
+                           {"Terrain2.ini", "[Save]\n0=\n"}});
+        h.step(4);
+        EXPECT_EQ(h.game().room.count<TownLabel>(), c.labels);
+    }
+}
+
+TEST(Load, MissingKeysReadAsZeroExceptWhereZeroWouldCorruptTheGame) {
+    Harness h(7, Files{{"Save.ini", "[Save]\ndays=4\ndaytime=1\n"}});
+    h.step(4);
+    const Globals& g = h.g();
+    EXPECT_EQ(g.days, 4);
+    EXPECT_EQ(g.money, 3000000) << "no money would end the company";
+    EXPECT_EQ(g.gasoline, 10);
+    for (double locked : {g.diesel, g.biofuel, g.eco, g.hydro}) EXPECT_EQ(locked, -1) << "0 would unlock it";
+    EXPECT_EQ(g.achi1, 0);
+    EXPECT_EQ(g.sound, 0) << "the old files' quirk: a save without the key plays silently";
+    EXPECT_EQ(g.on, 0);
+    const GameState& state = *h.game().room.first<GameState>();
+    for (int t = 0; t < 8; ++t) EXPECT_LE(state.timer(t), 0) << "no timer key: the cycle stands at the loaded time";
+    h.step(20000);
+    EXPECT_EQ(h.g().daytime, 1);
+    EXPECT_EQ(h.g().days, 4);
+}
+
+TEST(Load, AStationTakesItsOwnSavedRowAndABusLeavesTheRouteEditorClosed) {
+    const std::string objects =
+        "[instance_0]\nname=obj_st_01a\nx=562.5\ny=862.5\nobj_st_01a_stationszam=7\nobj_st_01a_stationx=6\n"
+        "obj_st_01a_stationy=10\n"
+        "[instance_1]\nname=obj_bus_01\nx=1000\ny=1000\nobj_bus_01_type=1\nobj_bus_01_editable=1\n";
+    CellGrid roads;
+    roads.write(7, 11, 10);  // a straight piece along up and down under the station
+    Harness h(7, Files{{"Save.ini", "[Save]\nsavedinstances=2\nstationlistnumber=30\n"},
+                       {"Objects.ini", objects},
+                       {"Terrain1.ini", "[Save]\n0=" + encodeGrid(roads) + "\n"}});
+    h.step(4);
+    const Station* station = h.game().room.first<Station>();
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->stationszam, 7);
+    EXPECT_EQ(h.game().stationlist[7][0], 6) << "the station's creation wrote its own row";
+    EXPECT_EQ(h.game().stationlist[0][2], 0) << "and no other";
+    ASSERT_NE(h.game().room.first<Bus>(), nullptr);
+    EXPECT_EQ(h.game().room.first<Bus>()->editable, 0);
+}
+
+// Hand-broken files: each loads with one line on stderr naming what was wrong, and the game plays on.
+TEST(Load, DamagedValuesAreSkippedOrClampedWithOneLineEach) {
+    const std::string light = "[instance_0]\nname=obj_traffic_light_01\nx=900\ny=900\n";
+    struct Case {
+        const char* what;
+        Files files;
+        const char* said;
+    };
+    const std::vector<Case> cases{
+        {"a grid of the wrong size", {{"Terrain1.ini", "[Save]\n0=[2,2,[0,0,0,0]]\n"}}, "Terrain1.ini"},
+        {"a grid of junk", {{"Terrain2.ini", "[Save]\n0=\x01\x02garbage\n"}}, "Terrain2.ini"},
+        {"money that is no number", {{"Save.ini", "[Save]\nmoney=lots\n"}}, "money"},
+        {"a huge frame", {{"Save.ini", "[Save]\nsavedinstances=1\n"}, {"Objects.ini", light + "obj_trafficlight_irany=1e300\n"}}, "irany"},
+        {"an image that names none", {{"Save.ini", "[Save]\nsavedinstances=1\n"}, {"Objects.ini", light + "obj_trafficlight_sprite_index=99999\n"}}, "names no image"},
+        {"an object far off the world", {{"Save.ini", "[Save]\nsavedinstances=1\n"}, {"Objects.ini", "[instance_0]\nname=obj_repedes\nx=1e12\ny=5\n"}}, "far off"},
+        {"a registry of the wrong shape", {{"Array.ini", "[Save]\ndata=[[1,2,3]]\n"}}, "Array.ini"},
+        {"binary junk with a NUL", {{"Save.ini", std::string("[Save]\nmoney=5\n\0\xff\xfe", 16)}}, "Save.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::internal::CaptureStderr();
+        Harness h(7, c.files);
+        h.step(100);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_FALSE(h.game().ended());
+    }
+}
+
+TEST(Load, ASaveThatCannotBeUsedAtAllIsMovedAsideAndANewGameStarts) {
+    const std::string junk("\x7f\x45\x4c\x46\x00\x01\x02", 7);
+    Harness h(7, Files{{"Save.ini", junk}, {"Objects.ini", junk}});
+    testing::internal::CaptureStderr();
+    h.step(4);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot be read"), std::string::npos) << said;
+    EXPECT_TRUE(fs::exists(h.saveDir() / "Save.ini.damaged"));
+    EXPECT_TRUE(fs::exists(h.saveDir() / "Objects.ini.damaged"));
+    EXPECT_EQ(h.g().money, 3000000);
+    EXPECT_TRUE(drawn(h.game(), art::spr_savedamaged));
+    h.step(60);
+    h.game().saves().finishWriting();
+    EXPECT_TRUE(fs::exists(h.saveDir() / "Save.ini")) << "the new game saves as usual";
+    EXPECT_TRUE(fs::exists(h.saveDir() / "Save.ini.damaged")) << "and the damaged files stay";
+}
+
+TEST(Save, AFailedSaveKeepsTheOldFilesAndSaysSoOnce) {
+    Harness h(7);
+    h.step(61);
+    h.game().saves().finishWriting();
+    fs::remove(h.saveDir() / "Save.ini");
+    fs::create_directory(h.saveDir() / "Save.ini");  // the next saves fail at this file
+    testing::internal::CaptureStderr();
+    h.step(600);
+    h.game().saves().finishWriting();
+    h.step(1);
+    EXPECT_TRUE(drawn(h.game(), art::spr_savefailed));
+    h.step(600);
+    h.game().saves().finishWriting();
+    h.step(1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Save.ini"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Save.ini"), said.rfind("Save.ini")) << "one line for a run of failures: " << said;
+    EXPECT_FALSE(fs::exists(h.saveDir() / "Objects.ini.tmp"));
+    EXPECT_FALSE(h.game().ended());
+}
+
+}  // namespace
+}  // namespace qv::test
