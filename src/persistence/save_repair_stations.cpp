@@ -82,8 +82,8 @@ StationPanel* firstSignOfRow(Game& game, std::size_t row) {
     return game.room.find<StationPanel>([&](const StationPanel& p) { return stationRow(p.sorszam) == row; });
 }
 
-// The house grid is written first of all the files, so after a crash it is the newest word on a station's
-// level; without a building there the sign's type, then the row's, then the first level.
+// The house grid is written before the objects and the registry, so after a crash it is the newer word on a
+// station's level; without a building there the sign's type, then the row's, then the first level.
 int levelOf(Game& game, std::size_t row, Cell cell) {
     if (const auto b = buildingOfCode(house(game, cell))) return b->level;
     if (const StationPanel* sign = firstSignOfRow(game, row))
@@ -137,7 +137,7 @@ std::vector<Candidate> usableStations(Game& game, RepairAudit& audit) {
             return audit.found(what.str(), [&] { removeInstance(game, s); });
         }
         if (!mayStandOn(game, *cell)) {
-            what << " finds no road for it on " << cellText(*cell) << "; removed";
+            what << " cannot stand on " << cellText(*cell) << " (no road, or a house or reserved block there); removed";
             return audit.found(what.str(), [&] { removeInstance(game, s); });
         }
         const auto b = buildingOfCode(house(game, *cell));
