@@ -37,8 +37,8 @@ void SaveWriter::discardPending() {
     std::unique_lock lock(mutex_);
     pending_.clear();
     saveFinished_.wait(lock, [this] { return idle(); });
-    // A save cut short by a failure removes its temporary file itself; this also catches one whose removal
-    // failed, so it can never be renamed into place by hand or mistaken for a save later.
+    // A failed file removes its own temporary file; one left behind all the same (its removal failed) must not
+    // outlive the game it was written for.
     for (const char* name : kSaveFileNames) {
         std::error_code ignored;
         std::filesystem::remove(temporaryFileFor(folder_ / name), ignored);
