@@ -27,6 +27,9 @@ constexpr double kLargestValue = 1e9;
 constexpr double kLargestMoney = 1e15;
 // Objects this far off the world cannot be a game's; they are skipped.
 constexpr double kFarthestPosition = 3 * kWorldWidth;
+// A full game holds a few hundred objects; a file with more than this many is no game's, and making them all
+// would only eat memory.
+constexpr long kMostSavedObjects = 20000;
 
 void warn(const std::string& file, const std::string& what) { std::cerr << "quintavel: " << file << ": " << what << "\n"; }
 
@@ -134,6 +137,10 @@ void loadObjects(Game& game, const IniFile& ini) {
     for (long n = 0;; ++n) {
         const std::string section = "instance_" + std::to_string(n);
         if (!ini.hasSection(section)) return;
+        if (n == kMostSavedObjects) {
+            warn(file, "more than " + std::to_string(kMostSavedObjects) + " objects; the rest are skipped");
+            return;
+        }
         const SectionSource source(ini, file, section);
         const std::string name = source.text("name");
         const Point at{source.number("x"), source.number("y")};

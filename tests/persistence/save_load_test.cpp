@@ -12,6 +12,7 @@
 #include "persistence/save_load.h"
 #include "persistence/save_set.h"
 #include "platform/ini.h"
+#include "roads/crack.h"
 #include "roads/traffic_light.h"
 #include "stations/station.h"
 #include "support/harness.h"
@@ -170,6 +171,18 @@ TEST(Load, DamagedValuesAreSkippedOrClampedWithOneLineEach) {
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
         EXPECT_FALSE(h.game().ended());
     }
+}
+
+TEST(Load, AFileOfMoreObjectsThanAnyGameHoldsStopsAtTheLimit) {
+    std::string objects;
+    for (int n = 0; n < 20005; ++n)
+        objects += "[instance_" + std::to_string(n) + "]\nname=obj_repedes\nx=900\ny=900\n";
+    testing::internal::CaptureStderr();
+    Harness h(7, Files{{"Save.ini", "[Save]\nsavedinstances=20005\n"}, {"Objects.ini", objects}});
+    h.step(4);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("more than 20000 objects"), std::string::npos) << said.substr(0, 300);
+    EXPECT_EQ(h.game().room.count<Crack>(), 20000);
 }
 
 TEST(Load, ASaveThatCannotBeUsedAtAllIsMovedAsideAndANewGameStarts) {
