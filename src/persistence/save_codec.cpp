@@ -49,6 +49,7 @@ private:
 };
 
 std::string count(std::size_t n) { return std::to_string(n); }
+std::string entries(std::size_t n) { return count(n) + (n == 1 ? " entry" : " entries"); }
 
 // Reads "[e,e,...]" of exactly `size` elements; readElement(k) reads element k and gives a reason or "".
 // Gives the reason the text holds no such list, or "".
@@ -57,12 +58,12 @@ std::string readList(ListText& in, std::size_t size, const std::string& what, Re
     if (!in.take('[')) return what + " is no list: " + in.junk();
     for (std::size_t k = 0; k < size; ++k) {
         const bool separated = k == 0 || in.take(',');
-        if (in.take(']')) return what + " holds " + count(k) + " entries, not " + count(size);
+        if (in.take(']')) return what + " holds " + entries(k) + ", not " + count(size);
         if (!separated) return in.junk();
         std::string reason = readElement(k);
         if (!reason.empty()) return reason;
     }
-    if (in.take(',')) return what + " holds more than " + count(size) + " entries";
+    if (in.take(',')) return what + " holds more than " + entries(size);
     if (!in.take(']')) return in.junk();
     return {};
 }
@@ -120,7 +121,7 @@ Decoded<CellGrid> decodeGrid(std::string_view text) {
         std::array<double, 2> size{};
         std::array<double, kGridCells> cells{};
         std::string reason = readList(in, 2, "the grid", [&](std::size_t part) -> std::string {
-            if (part == 1) return readNumbers(in, cells, "the grid's cells");
+            if (part == 1) return readNumbers(in, cells, "the grid's cell list");
             std::string sizeReason = readNumbers(in, size, "the grid's size");
             if (sizeReason.empty() && (size[0] != kBoardCols || size[1] != kBoardRows))
                 sizeReason = "the grid is " + formatNumber(size[0]) + " x " + formatNumber(size[1]) + ", not " +
