@@ -18,6 +18,10 @@ namespace qv {
 
 namespace {
 
+// A bus's `parking`: heading for the garage point to park, and parked in a stand by itself.
+constexpr double kHeadingForGarage = 1;
+constexpr double kParkedByItself = 2;
+
 // `reached` counts the route stops of a lap; 100 while the bus is at the fuel point, which is no stop.
 constexpr double kLastReachedStop = kRouteStops - 1;
 
@@ -87,6 +91,13 @@ void auditGarageStands(Game& game, RepairAudit& audit) {
     game.room.each<Bus>([&](Bus& bus) {
         if (const int k = standOf(bus)) inStand[static_cast<std::size_t>(k)].push_back(&bus);
     });
+    // A bus in a stand is parked, or waits where it was bought; one said to be heading for the garage would
+    // park again from the stand at its next look and leave its stand marked taken behind it.
+    for (const std::vector<Bus*>& buses : inStand)
+        for (Bus* bus : buses)
+            if (bus->parking == kHeadingForGarage)
+                audit.found(busText(*bus) + " stands in a stand but was heading for the garage; now parked",
+                            [bus] { bus->parking = kParkedByItself; });
     std::array<bool, kGarageStands + 1> occupied{};
     for (int k = 1; k <= kGarageStands; ++k) occupied[static_cast<std::size_t>(k)] = !inStand[static_cast<std::size_t>(k)].empty();
     for (int k = 1; k <= kGarageStands; ++k) {

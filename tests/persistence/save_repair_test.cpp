@@ -354,6 +354,15 @@ const std::vector<BrokenSave> kBrokenSaves{
          EXPECT_EQ(t.busInStand().x, standPoint(2).x);
          EXPECT_EQ(t.theGame().g.empty2, 2);
      }},
+    {"BusInAStandHeadingForTheGarage",
+     [](BrokenSaveTest& t) {
+         t.busInStand().parking = 1;
+         t.busInStand().setGoal(kGaragePoint);
+     },
+     [](BrokenSaveTest& t) {
+         EXPECT_EQ(t.busInStand().parking, 2);
+         EXPECT_EQ(t.busInStand().x, standPoint(1).x);
+     }},
     {"HouseGridFromOlderGameWithoutTheUpgradedBuilding",
      [](BrokenSaveTest& t) {
          t.theGame().dshouse.write(kLevel4A.i, kLevel4A.j, kRoadOccupied);
