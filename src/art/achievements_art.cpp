@@ -24,7 +24,7 @@ constexpr double kButtonLeft = 112;
 constexpr double kButtonTop = 142;
 constexpr double kButtonW = 152;
 constexpr double kButtonH = 72;
-constexpr Vec kMedal{72, 100};
+constexpr Vec kMedal{72, 100};  // the game writes the title and the reward right of it, from x 130
 
 // The panel, 880 x 392, drawn from its top-left corner at (72, 360).
 constexpr double kPanelW = 880;
@@ -82,11 +82,12 @@ void okButton(cairo_t* cr, const char* word) {
 
 // A gold medal on a blue ribbon.
 void medal(cairo_t* cr, Vec c, double r) {
-    polygon(cr, {{c.x - r * 0.7, c.y - r * 1.6}, {c.x - r * 0.15, c.y - r * 1.6}, {c.x + r * 0.25, c.y - r * 0.5},
-                 {c.x - r * 0.3, c.y - r * 0.5}});
+    constexpr double kRibbonTop = 1.3;  // radii above the centre
+    polygon(cr, {{c.x - r * 0.7, c.y - r * kRibbonTop}, {c.x - r * 0.15, c.y - r * kRibbonTop},
+                 {c.x + r * 0.25, c.y - r * 0.5}, {c.x - r * 0.3, c.y - r * 0.5}});
     fillOutlined(cr, palette::uiBlue, 1.2);
-    polygon(cr, {{c.x + r * 0.7, c.y - r * 1.6}, {c.x + r * 0.15, c.y - r * 1.6}, {c.x - r * 0.25, c.y - r * 0.5},
-                 {c.x + r * 0.3, c.y - r * 0.5}});
+    polygon(cr, {{c.x + r * 0.7, c.y - r * kRibbonTop}, {c.x + r * 0.15, c.y - r * kRibbonTop},
+                 {c.x - r * 0.25, c.y - r * 0.5}, {c.x + r * 0.3, c.y - r * 0.5}});
     fillOutlined(cr, scaled(palette::uiBlue, 1.25), 1.2);
     circlePath(cr, c, r);
     cairo_pattern_t* face = cairo_pattern_create_radial(c.x - r * 0.35, c.y - r * 0.4, r * 0.1, c.x, c.y, r);

@@ -120,6 +120,7 @@ ServiceRequest LocalGameService::uploadScore(const std::string& board, double sc
     if (!std::isfinite(score) || std::fabs(score) > 9e15) return kRequestNotStarted;
     const auto whole = static_cast<std::int64_t>(std::llround(score));
     std::vector<BoardEntry>& entries = boards_[board];
+    const std::vector<BoardEntry> before = entries;
     const auto mine = std::ranges::find(entries, player_, &BoardEntry::name);
     if (mine == entries.end()) entries.push_back({player_, whole});
     else mine->score = std::max(mine->score, whole);
@@ -127,6 +128,7 @@ ServiceRequest LocalGameService::uploadScore(const std::string& board, double sc
     ServiceReply r;
     r.kind = ServiceReply::Kind::Upload;
     r.uploaded = write();
+    if (!r.uploaded) entries = before;  // a score the file did not take is not on the board
     return reply(std::move(r));
 }
 

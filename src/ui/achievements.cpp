@@ -1,9 +1,12 @@
 #include "ui/achievements.h"
 
 #include <cstddef>
+#include <string>
+#include <utility>
 
 #include "art/catalog.h"
 #include "buses/bus.h"
+#include "world/money_text.h"
 #include "world/game.h"
 
 namespace qv {
@@ -13,6 +16,15 @@ namespace {
 // Notices lie over every panel, the achievements panel included.
 constexpr double kNoticeDepth = -2;
 constexpr std::array<HitArea, 1> kNoticeControls{kAchievementAcknowledge};
+constexpr int kTitleFont = 4;
+constexpr int kRewardFont = 5;
+constexpr Colour kTitleText{246, 239, 217};
+constexpr Colour kRewardText{242, 194, 50};
+
+void noticeText(DrawList& out, std::string words, Point at, int font, Colour colour) {
+    out.text(Layer::Screen, {.text = std::move(words), .x = at.x, .y = at.y, .font = font, .colour = colour,
+                             .valign = VAlign::Middle, .depth = kNoticeDepth});
+}
 
 bool reached(Game& game, const Achievement& a) {
     switch (a.goal) {
@@ -63,6 +75,8 @@ void Achievements::drawScreen(Game& game, DrawList& out) {
     const Point at = kAchievementNoticeAt;
     out.image(Layer::Screen,
               {.sprite = art::spr_achievments, .frame = frame, .x = at.x, .y = at.y, .depth = kNoticeDepth});
+    noticeText(out, shown->title, kAchievementTitleAt, kTitleFont, kTitleText);
+    noticeText(out, "+" + moneyText(shown->reward), kAchievementRewardAt, kRewardFont, kRewardText);
     dimAtNight(g, out, art::spr_notice_shade, at, kNightDim, kNoticeDepth);
     // The next pending notice shows from the next frame on; with none left, notices wait for the next win.
     if (releasedIn(game.input, kAchievementAcknowledge) && game.gestures.owns(game, *this)) {

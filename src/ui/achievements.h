@@ -47,6 +47,9 @@ inline constexpr double kAchievementAcknowledged = 2;
 // Where a notice shows, and the button on it that acknowledges it.
 inline constexpr Point kAchievementNoticeAt{512, 465};
 inline constexpr ScreenRect kAchievementAcknowledge{444, 482, 596, 554};
+// Beside the notice's medal: the achievement's title and its reward.
+inline constexpr Point kAchievementTitleAt{462, 428};
+inline constexpr Point kAchievementRewardAt{462, 458};
 
 class Achievements final : public Instance {
 public:

@@ -57,7 +57,7 @@ void drawTopTen(const Leaderboard& board, DrawList& out) {
             continue;
         }
         std::string name = board.steam_name[k];
-        if (name.size() > kLongestName) name = name.substr(0, kLongestName - 1) + "~";
+        if (name.size() > kLongestName) name = name.substr(0, kLongestName - 3) + "...";
         rowText(out, name, kNameX, k, kWonText, HAlign::Left);
         rowText(out, moneyText(board.steam_score[k]), kScoreX, k, kRewardText, HAlign::Right);
     }

@@ -21,8 +21,8 @@ inline constexpr double kPanelRowStep = 27;
 inline constexpr double kMedalX = 106;
 inline constexpr double kTitleX = 126;
 inline constexpr double kRewardX = 502;
-inline constexpr double kRankX = 566;
-inline constexpr double kNameX = 590;
+inline constexpr double kRankX = 574;
+inline constexpr double kNameX = 596;
 inline constexpr double kScoreX = 934;
 
 class AchievementsPanel final : public Instance {
