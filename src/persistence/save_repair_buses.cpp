@@ -22,7 +22,8 @@ namespace {
 constexpr double kHeadingForGarage = 1;
 constexpr double kParkedByItself = 2;
 
-// `reached` counts the route stops of a lap; 100 while the bus is at the fuel point, which is no stop.
+// `reached`, the route stop a bus last reached in its lap, runs from 0 to 7; 100 while it is at the fuel point,
+// which is no stop.
 constexpr double kLastReachedStop = kRouteStops - 1;
 
 bool isUnset(Point stop) { return stop.x == 0 && stop.y == 0; }
