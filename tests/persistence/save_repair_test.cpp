@@ -15,6 +15,8 @@
 #include "garage/garage.h"
 #include "garage/garage_layout.h"
 #include "persistence/save_repair.h"
+#include "persistence/save_set.h"
+#include "persistence/save_snapshot.h"
 #include "stations/station_fixture.h"
 #include "stations/station_menu.h"
 #include "support/busy_town.h"
@@ -147,6 +149,48 @@ TEST_F(BusyGameTest, AGameThatAgreesComesOutUnchanged) {
     const std::string before = dumpText(game());
     EXPECT_EQ(repair(), "");
     EXPECT_EQ(dumpText(game()), before);
+}
+
+// Two saves of the same game with a station removed (a bus's route held it), one placed and one upgraded in
+// between, mixed as a crash between two renames mixes them: the first files from the later save, the rest from
+// the earlier. Every mix loads into a game that agrees, with the stations its objects file holds.
+TEST_F(BusyGameTest, SavesMixedFromTwoMomentsLoadIntoAGameThatAgrees) {
+    constexpr Cell kPlacedBetween{39, 30};
+    const SaveTexts earlier = takeSave(game(), 1);
+    removeWithPanel(kLevel1A);
+    clickButton(kStationButton);
+    clickCentred(kPlacedBetween);
+    clickButton(kStationButton);
+    upgrade(kPlainA, 1);
+    ASSERT_EQ(stationOn(kLevel1A), nullptr);
+    ASSERT_NE(stationOn(kPlacedBetween), nullptr);
+    ASSERT_EQ(house(kPlainA), 12000);
+    h.step(200);
+    const SaveTexts later = takeSave(game(), 2);
+
+    for (std::size_t fromLater = 0; fromLater <= kSaveFileCount; ++fromLater) {
+        SCOPED_TRACE(std::to_string(fromLater) + " files from the later save");
+        std::vector<std::pair<std::string, std::string>> files;
+        for (std::size_t f = 0; f < kSaveFileCount; ++f)
+            files.emplace_back(kSaveFileNames[f], (f < fromLater ? later : earlier).files[f]);
+        ::testing::internal::CaptureStderr();
+        Harness loaded(7, files);
+        loaded.step(5);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        Game& g = loaded.game();
+        for (const std::string& line : findInconsistencies(g)) ADD_FAILURE() << "still found: " << line;
+        const bool laterObjects = fromLater > static_cast<std::size_t>(SaveFile::Objects);
+        const auto standsOn = [&](Cell c) {
+            return g.room.find<Station>([&](const Station& s) { return s.stationx == c.i - 1 && s.stationy == c.j - 1; });
+        };
+        EXPECT_EQ(standsOn(kLevel1A) != nullptr, !laterObjects);
+        EXPECT_EQ(standsOn(kPlacedBetween) != nullptr, laterObjects);
+        EXPECT_EQ(g.room.count<Station>(), 5);
+        // The house grid, second to be written, says which level the upgraded station has.
+        const bool laterHouses = fromLater > static_cast<std::size_t>(SaveFile::Terrain2);
+        EXPECT_EQ(g.dshouse.read(kPlainA.i, kPlainA.j), laterHouses ? 12000 : 11000);
+        if (fromLater == 0) EXPECT_EQ(said.find("save repair:"), std::string::npos) << said;
+    }
 }
 
 // The busy town of thirty stations (every registry row taken), thirty buses on routes, lights and cracks, on a
