@@ -11,6 +11,7 @@
 #include "buses/bus.h"
 #include "garage/garage.h"
 #include "support/harness.h"
+#include "ui/achievements.h"
 #include "world/game.h"
 #include "world/side_buttons.h"
 
@@ -39,6 +40,8 @@ protected:
         const Point mid = cellCentre({23, 28});
         h.game().view.x = mid.x - kScreenWidth / 2;
         h.game().view.y = mid.y - kScreenHeight / 2;
+        // Won already: the fleets and fuels bought here would win achievements, whose rewards change the money.
+        for (const Achievement& a : kAchievements) g().*a.state = kAchievementAcknowledged;
     }
 
     Game& game() { return h.game(); }
