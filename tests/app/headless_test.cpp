@@ -12,6 +12,8 @@
 
 #include "app/dump.h"
 #include "app/options.h"
+#include "persistence/save_set.h"
+#include "platform/ini.h"
 #include "platform/json.h"
 #include "support/harness.h"
 
@@ -229,6 +231,21 @@ TEST(Options, AutosaveStepsTakesOnlyAWholeNumberAboveZero) {
         EXPECT_EQ(line.exitCode, 2) << bad;
     }
     EXPECT_EQ(parse({"--autosave-steps"}).exitCode, 2);
+}
+
+TEST(Headless, AutosaveStepsSetTheStepsBetweenAutosaves) {
+    // The first autosave comes at step 60 whatever the interval; by step 75 seven steps make three saves.
+    for (const auto& [option, saves] : {std::pair{"", 1.0}, std::pair{" --autosave-steps 7", 3.0}}) {
+        test::TempDir dir;
+        const auto script = dir.path() / "s.txt";
+        std::ofstream(script) << "step 75\n";
+        ASSERT_EQ(runProgram("--headless --seed 1" + std::string(option) + " --save-dir " + dir.path().string() +
+                             " --script " + script.string()),
+                  0);
+        const std::optional<IniFile> save = IniFile::load(dir.path() / saveFileName(SaveFile::Save));
+        ASSERT_TRUE(save) << option;
+        EXPECT_EQ(save->readNumber("Save", kSaveCounterKey, 0), saves) << option;
+    }
 }
 
 TEST(Headless, AMissingSaveFolderIsMadeAndAFileInItsPlaceIsRefused) {
