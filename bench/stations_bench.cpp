@@ -36,9 +36,7 @@ BENCHMARK(BM_StepBusyMapWithStations)->Iterations(kMeasuredSteps)->Repetitions(k
 void BM_StepBusyMapWithStationsAndFleet(benchmark::State& state) {
     const ScratchFolder folder;
     qv::Session session({.seed = kSeed, .saveDir = folder.path()});
-    session.step(kGenerated);
-    std::vector<Cell> sites;
-    if (!buildBusyTown(session) || !placeStations(session, sites) || !putFleetOnRoutes(session, sites)) {
+    if (!buildBusyCompany(session)) {
         state.SkipWithError("the busy town, its stations and its fleet did not come out as planned");
         return;
     }

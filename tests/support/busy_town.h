@@ -160,6 +160,14 @@ inline bool putFleetOnRoutes(qv::Session& session, const std::vector<Cell>& stat
     return game.room.count<qv::Bus>() == before + kBuses;
 }
 
+// The whole busy company from a new game of the fixed seed: the town, its stations and its fleet on routes.
+// Returns whether it came out as planned.
+inline bool buildBusyCompany(qv::Session& session) {
+    session.step(kGenerated);
+    std::vector<Cell> sites;
+    return buildBusyTown(session) && placeStations(session, sites) && putFleetOnRoutes(session, sites);
+}
+
 inline int roadCells(const qv::Game& game) {
     int n = 0;
     for (int i = 0; i < qv::kBoardCols; ++i)
