@@ -7,6 +7,7 @@
 
 #include "art/catalog.h"
 #include "art/sounds.h"
+#include "platform/fields.h"
 #include "platform/json.h"
 #include "world/game.h"
 
@@ -91,6 +92,13 @@ void Leaderboard::drawScreen(Game& game, DrawList& out) {
         uploadFailed_ = false;
         game.playSound(art::sd_click);
     }
+}
+
+// Shown in the dump only: the tables come again from the service at every start.
+void Leaderboard::fields(FieldVisitor& v) {
+    v.shown("score_get", static_cast<double>(score_get));
+    v.shown("upload_ID", static_cast<double>(upload_ID));
+    v.shown("uploadfailed", uploadFailed_ ? 1 : 0);
 }
 
 }  // namespace qv

@@ -37,6 +37,7 @@ public:
     void onStep(Game& game) override;
     // The error box, over every panel, while an upload has failed.
     void drawScreen(Game& game, DrawList& out) override;
+    void fields(FieldVisitor& v) override;
 
     // Sends the company's money to the board.
     void upload(Game& game);
