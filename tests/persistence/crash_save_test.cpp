@@ -30,8 +30,8 @@ extern char** environ;
 namespace qv::test {
 namespace {
 
-constexpr int kShards = 5;          // run side by side, each its own test
-constexpr int kKillsPerShard = 10;  // fifty kills in all
+constexpr int kShards = 10;         // run side by side, each its own test
+constexpr int kKillsPerShard = 5;   // fifty kills in all
 constexpr int kAutosaveSteps = 10;
 constexpr int kBuses = 30, kStations = 30;  // the busy town's fleet and stations
 
