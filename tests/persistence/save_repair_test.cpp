@@ -189,7 +189,9 @@ TEST_F(BusyGameTest, SavesMixedFromTwoMomentsLoadIntoAGameThatAgrees) {
         // The house grid, second to be written, says which level the upgraded station has.
         const bool laterHouses = fromLater > static_cast<std::size_t>(SaveFile::Terrain2);
         EXPECT_EQ(g.dshouse.read(kPlainA.i, kPlainA.j), laterHouses ? 12000 : 11000);
-        if (fromLater == 0) EXPECT_EQ(said.find("save repair:"), std::string::npos) << said;
+        if (fromLater == 0) {
+            EXPECT_EQ(said.find("save repair:"), std::string::npos) << said;
+        }
     }
 }
 
