@@ -27,7 +27,7 @@ public:
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
-    const std::filesystem::path& emptied() const {
+    const std::filesystem::path& emptied() {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
         return path_;
@@ -45,7 +45,7 @@ void writeFolder(const std::filesystem::path& folder, const qv::fuzz::SaveInput&
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const ScratchFolder scratch;
+    static ScratchFolder scratch;
     const std::filesystem::path& folder = scratch.emptied();
     writeFolder(folder, qv::fuzz::unpackSave({reinterpret_cast<const char*>(data), size}));
     qv::Session session(qv::GameOptions{.seed = 1, .saveDir = folder});
