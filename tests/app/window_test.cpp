@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "persistence/save_set.h"
+#include "platform/ini.h"
 #include "sdl/sdl_handles.h"
 #include "support/harness.h"
 
@@ -154,6 +156,20 @@ TEST(Window, FitsTheDisplayAndDrawsTheGameInAFourByThreeArea) {
     EXPECT_TRUE(wide.blackColumn(wide.image->w - 1 - bar / 2));
     EXPECT_FALSE(wide.blackColumn(bar + 4));
     EXPECT_FALSE(wide.blackColumn(wide.image->w / 2));
+}
+
+// The window's game takes its autosave interval from the command line: by step 75, seven steps make three
+// saves (the first at step 60).
+TEST(Window, AutosaveStepsSetTheStepsBetweenAutosaves) {
+    if (!hasXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed; install xvfb to run the windowed program";
+    const test::TempDir dir;
+    const auto err = dir.path() / "err.txt";
+    const std::string display = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s \"-screen 0 1280x800x24\"";
+    ASSERT_EQ(runWindowed(display, "--quit-after 75 --autosave-steps 7 --save-dir " + dir.path().string(), err), 0)
+        << textOf(err);
+    const std::optional<IniFile> save = IniFile::load(dir.path() / saveFileName(SaveFile::Save));
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->readNumber("Save", kSaveCounterKey, 0), 3);
 }
 
 }  // namespace
