@@ -61,17 +61,13 @@ CommandLine parseCommandLine(int argc, char** argv) {
                 size.h > 16384)
                 return fail("--window needs a size such as 1280x800 (from 320x240 to 16384x16384)");
             o.window = size;
-        } else if (arg == "--quit-after") {
-            const auto v = value();
-            int steps = 0;
-            if (!v || !parseInteger(*v, steps) || steps < 1) return fail("--quit-after needs a number of steps");
-            o.quitAfterSteps = steps;
-        } else if (arg == "--autosave-steps") {
+        } else if (arg == "--quit-after" || arg == "--autosave-steps") {
             const auto v = value();
             int steps = 0;
             if (!v || !parseInteger(*v, steps) || steps < 1)
-                return fail("--autosave-steps needs a whole number of steps, 1 or more");
-            o.autosaveSteps = steps;
+                return fail(std::string(arg) + " needs a whole number of steps, 1 or more");
+            if (arg == "--quit-after") o.quitAfterSteps = steps;
+            if (arg == "--autosave-steps") o.autosaveSteps = steps;
         } else if (arg == "--save-dir" || arg == "--script" || arg == "--record" || arg == "--export-art" ||
                    arg == "--shot-at-quit") {
             const auto v = value();

@@ -214,23 +214,26 @@ TEST(Options, ReadingTheCommandLineTouchesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "not"));
 }
 
-TEST(Options, AutosaveStepsTakesOnlyAWholeNumberAboveZero) {
+TEST(Options, StepCountsTakeOnlyAWholeNumberAboveZero) {
     const auto parse = [](std::vector<std::string> words) {
         words.insert(words.begin(), "quintavel");
         std::vector<char*> argv;
         for (std::string& w : words) argv.push_back(w.data());
         return parseCommandLine(static_cast<int>(argv.size()), argv.data());
     };
-    const CommandLine good = parse({"--autosave-steps", "25"});
+    const CommandLine good = parse({"--autosave-steps", "25", "--quit-after", "90"});
     ASSERT_TRUE(good.options);
     EXPECT_EQ(good.options->autosaveSteps, 25);
+    EXPECT_EQ(good.options->quitAfterSteps, 90);
     EXPECT_FALSE(parse({}).options->autosaveSteps) << "the game keeps its own interval unless asked";
-    for (const char* bad : {"0", "-3", "1.5", "ten", "", "99999999999", "12x"}) {
-        const CommandLine line = parse({"--autosave-steps", bad});
-        EXPECT_FALSE(line.options) << bad;
-        EXPECT_EQ(line.exitCode, 2) << bad;
+    for (const std::string option : {"--autosave-steps", "--quit-after"}) {
+        for (const char* bad : {"0", "-3", "1.5", "ten", "", "99999999999", "12x"}) {
+            const CommandLine line = parse({option, bad});
+            EXPECT_FALSE(line.options) << option << " " << bad;
+            EXPECT_EQ(line.exitCode, 2) << option << " " << bad;
+        }
+        EXPECT_EQ(parse({option}).exitCode, 2) << option;
     }
-    EXPECT_EQ(parse({"--autosave-steps"}).exitCode, 2);
 }
 
 TEST(Headless, AutosaveStepsSetTheStepsBetweenAutosaves) {
