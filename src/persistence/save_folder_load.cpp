@@ -31,7 +31,7 @@ FileProbe probe(const fs::path& file) {
     const fs::file_status status = fs::status(file, error);
     if (status.type() == fs::file_type::not_found) return {};
     if (error) return {.present = true, .unreachable = error.message()};
-    return {.present = true};
+    return {.present = true, .unreachable = std::nullopt};
 }
 
 // A file is of use when it holds the section its content lives in.

@@ -99,12 +99,15 @@ TEST(Window, ClosingTheWindowSavesTheGame) {
     if (!hasXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed; install xvfb to run the windowed program";
     const test::TempDir dir;
     const std::string game = std::string(QV_BINARY) + " --autosave-steps 1000000 --save-dir " + dir.path().string();
+    // The close comes once the first autosave is on disk, however long a sanitized build takes to start.
+    const std::string saved = (dir.path() / "Save.ini").string();
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s \"-screen 0 1280x800x24\" sh -c '" + game +
-                                " & game=$!; sleep 5; kill -TERM $game; wait $game' > /dev/null 2>&1";
+                                " & game=$!; for n in $(seq 600); do [ -f " + saved +
+                                " ] && break; sleep 0.1; done; sleep 0.5; kill -TERM $game; wait $game' > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const std::string saved = textOf(dir.path() / "Save.ini");
-    EXPECT_NE(saved.find("savecounter=2"), std::string::npos)
-        << "the autosave at step 60 wrote save 1, closing the window save 2:\n" << saved;
+    const std::string text = textOf(saved);
+    EXPECT_NE(text.find("savecounter=2"), std::string::npos)
+        << "the autosave at step 60 wrote save 1, closing the window save 2:\n" << text;
 }
 
 struct Picture {

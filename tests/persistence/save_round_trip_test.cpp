@@ -79,7 +79,9 @@ void expectSameFile(SaveFile f, const std::string& savedText, const std::string&
         for (const auto& [key, value] : s.entries) {
             const std::string* other = again.find(section, key);
             ASSERT_NE(other, nullptr) << "[" << section << "] " << key << " is not saved again";
-            if (!movesOnLoad(section, saved, key)) EXPECT_EQ(*other, value) << "[" << section << "] " << key;
+            if (!movesOnLoad(section, saved, key)) {
+                EXPECT_EQ(*other, value) << "[" << section << "] " << key;
+            }
             ++compared;
         }
     }
