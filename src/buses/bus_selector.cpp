@@ -73,7 +73,9 @@ void BusSelector::onTimer(Game& game, int timer) {
 }
 
 void BusSelector::onPointer(Game& game) {
-    selectionRules_ = game.input.released(0, Button::Left) && selectionAllowed(game);
+    // A release on another panel's control (a settings button, an achievements panel button) is that panel's.
+    selectionRules_ =
+        game.input.released(0, Button::Left) && selectionAllowed(game) && !game.gestures.claimedByOther(game, *this);
     if (selectionRules_) select(game);
 }
 

@@ -30,6 +30,11 @@ bool PanelGestures::owns(const Game& game, const Instance& panel) {
     return owner_ == panel.id();
 }
 
+bool PanelGestures::claimedByOther(const Game& game, const Instance& self) {
+    follow(game);
+    return owner_ != kNoPanel && owner_ != self.id();
+}
+
 // Called at least once in every step while any panel is open, before a control of that step acts.
 void PanelGestures::follow(const Game& game) {
     const long step = game.steps();

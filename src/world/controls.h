@@ -57,6 +57,9 @@ public:
     void show(const Game& game, const Instance& panel, long stamp, std::span<const HitArea> controls);
     // Whether this step's press or release belongs to the panel.
     bool owns(const Game& game, const Instance& panel);
+    // Whether this step's press or release belongs to an open panel other than this one: what would act under
+    // it (a bus picked on the map) must leave it alone.
+    bool claimedByOther(const Game& game, const Instance& self);
 
 private:
     struct Shown {

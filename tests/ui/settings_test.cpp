@@ -10,6 +10,8 @@
 
 #include "art/catalog.h"
 #include "art/sounds.h"
+#include "buses/bus.h"
+#include "platform/ini.h"
 #include "roads/map_tools_fixture.h"
 #include "roads/traffic_light.h"
 #include "ui/main_menu.h"
@@ -201,16 +203,41 @@ TEST_F(SettingsTest, ContactOpensANewMailToTheMaker) {
 }
 
 TEST_F(SettingsTest, SaveAndQuitSavesAfterFiveStepsAndEndsThirtyLater) {
+    const auto savesWritten = [&] {
+        h.game().saves().finishWriting();
+        const std::optional<IniFile> save = IniFile::load(h.saveDir() / "Save.ini");
+        return save ? save->readNumber("Save", "savecounter", 0) : 0;
+    };
     openSettings();
     clickButton(kSaveAndQuitButton);
     h.step(4);
     EXPECT_LE(menu().timer(SettingsBar::kQuitTimer), 0);
+    const double before = savesWritten();
     h.step();  // the save step
+    EXPECT_EQ(savesWritten(), before + 1);
     EXPECT_EQ(menu().timer(SettingsBar::kQuitTimer), 30);
     h.step(29);
     EXPECT_FALSE(h.game().ended());
     h.step();
     EXPECT_TRUE(h.game().ended());
+}
+
+// A bus standing under a settings button is not picked by the click that works the button.
+TEST_F(SettingsTest, AClickOnAButtonLeavesTheBusUnderItAlone) {
+    const Point world = windowToWorld(h.game().view, h.game().input.area(),
+                                      screenToWindow(h.game().input.area(), kSoundButton.centre));
+    const Cell under = cellOfWorld(world);
+    layRoad({under});
+    h.run("create BusPlacer");
+    h.leftClickCell(under);
+    h.run("destroy BusPlacer");
+    const Bus* bus = h.game().room.first<Bus>();
+    ASSERT_NE(bus, nullptr);
+    openSettings();
+    clickButton(kSoundButton);
+    EXPECT_EQ(h.g().sound, 0);
+    EXPECT_EQ(bus->selected, 0);
+    EXPECT_EQ(h.g().selected, 0);
 }
 
 TEST_F(SettingsTest, NewGameButtonAsksAndAsksNoMore) {
