@@ -6,7 +6,6 @@
 #include "buses/bus.h"
 #include "buses/bus_selector.h"
 #include "stations/station_fixture.h"
-#include "ui/tutorial.h"
 
 namespace qv::test {
 namespace {
@@ -15,9 +14,6 @@ class FareLoopTest : public StationTest {};
 
 TEST_F(FareLoopTest, ABusRoutedByClicksDrivesItsLapAndEarnsItsFares) {
     constexpr Cell kFirst{22, 26}, kSecond{22, 29};
-    // The tutorial a new game opens lies over the bus's cell and would take the click that selects it.
-    h.leftClickScreen(kTutorialClose.centre);
-    ASSERT_EQ(h.g().tutorial, 0);
     layLine({22, 24}, 0, 1, 8);
     placeStation(kFirst);
     placeStation(kSecond);

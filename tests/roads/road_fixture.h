@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/harness.h"
+#include "ui/tutorial.h"
 #include "world/side_buttons.h"
 #include "world/game.h"
 #include "world/world_tiles.h"
@@ -21,6 +22,8 @@ protected:
         game.dshouse.fill(-4);
         game.mproad.blockAll();
         clearRoadLayer(game);
+        // The tutorial a new game opens would take the clicks on the map cells under its card.
+        h.leftClickScreen(kTutorialClose.centre);
     }
 
     void clickButton(const Circle& button) { h.leftClickScreen(button.centre); }

@@ -17,6 +17,7 @@
 #include "ui/main_menu.h"
 #include "ui/new_game.h"
 #include "ui/settings_bar.h"
+#include "ui/tutorial.h"
 #include "world/game_state.h"
 
 namespace qv::test {
@@ -180,9 +181,11 @@ TEST_F(SettingsTest, HelpCardsFollowTheActiveToolAndTheButtonHidesThem) {
         clickButton(c.button);
     }
     openSettings();
-    EXPECT_FALSE(screenImage(art::spr_infos));  // the settings card waits while a tutorial page shows
-    h.g().tutorial = 0;
     h.step();
+    ASSERT_TRUE(screenImage(art::spr_infos, 11));
+    clickAndLook(kTutorialButton);
+    EXPECT_FALSE(screenImage(art::spr_infos)) << "the settings card waits while a tutorial page shows";
+    clickAndLook(kTutorialClose);
     ASSERT_TRUE(screenImage(art::spr_infos, 11));
     clickAndLook(kHelpCardsButton);
     EXPECT_EQ(h.g().helpy, 0);
