@@ -45,15 +45,6 @@ constexpr double kUploadH = 34;
 void boxShape(cairo_t* cr) { roundedRect(cr, 8, 8, kBoxW - 16, kBoxH - 22, 20); }
 void panelShape(cairo_t* cr) { roundedRect(cr, 4, 4, kPanelW - 8, kPanelH - 10, 22); }
 
-void leftText(cairo_t* cr, const char* text, double x, double y, double size, bool bold) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_move_to(cr, x, y);
-    cairo_show_text(cr, text);
-    cairo_new_path(cr);
-}
-
 // A console body with a soft shadow and a trim of `rim` just inside its edge.
 void consoleBox(cairo_t* cr, Rgb rim) {
     softShadow(cr, boxShape, 1.5);
@@ -62,16 +53,20 @@ void consoleBox(cairo_t* cr, Rgb rim) {
     stroke(cr, rim, 2.0, 0.8);
 }
 
-// The button every notice and box has, in amber, with its word.
-void okButton(cairo_t* cr, const char* word) {
-    roundedRect(cr, kButtonLeft + 2, kButtonTop + 4, kButtonW, kButtonH, 18);
+// An amber button's body with its drop shadow, `drop` below it.
+void amberButton(cairo_t* cr, double left, double top, double w, double h, double radius, double drop, double rim) {
+    roundedRect(cr, left + 2, top + drop, w, h, radius);
     setColour(cr, hex(0x000000), 0.35);
     cairo_fill(cr);
-    roundedRect(cr, kButtonLeft, kButtonTop, kButtonW, kButtonH, 18);
-    verticalGradient(cr, kButtonTop, scaled(palette::uiAmber, 1.15), kButtonTop + kButtonH,
-                     scaled(palette::uiAmber, 0.72));
+    roundedRect(cr, left, top, w, h, radius);
+    verticalGradient(cr, top, scaled(palette::uiAmber, 1.15), top + h, scaled(palette::uiAmber, 0.72));
     cairo_fill_preserve(cr);
-    stroke(cr, palette::ink, 2.4);
+    stroke(cr, palette::ink, rim);
+}
+
+// The button every notice and box has, in amber, with its word.
+void okButton(cairo_t* cr, const char* word) {
+    amberButton(cr, kButtonLeft, kButtonTop, kButtonW, kButtonH, 18, 4, 2.4);
     roundedRect(cr, kButtonLeft + 4, kButtonTop + 4, kButtonW - 8, kButtonH / 2 - 4, 14);
     setColour(cr, kWhite, 0.18);
     cairo_fill(cr);
@@ -82,7 +77,7 @@ void okButton(cairo_t* cr, const char* word) {
 
 // A gold medal on a blue ribbon.
 void medal(cairo_t* cr, Vec c, double r) {
-    constexpr double kRibbonTop = 1.3;  // radii above the centre
+    constexpr double kRibbonTop = 1.1;  // radii above the centre, clear of a title above the medal
     polygon(cr, {{c.x - r * 0.7, c.y - r * kRibbonTop}, {c.x - r * 0.15, c.y - r * kRibbonTop},
                  {c.x + r * 0.25, c.y - r * 0.5}, {c.x - r * 0.3, c.y - r * 0.5}});
     fillOutlined(cr, palette::uiBlue, 1.2);
@@ -153,14 +148,7 @@ void listWindow(cairo_t* cr, double left, double right) {
 }
 
 void uploadButton(cairo_t* cr) {
-    roundedRect(cr, kUploadLeft + 2, kUploadTop + 3, kUploadW, kUploadH, 12);
-    setColour(cr, hex(0x000000), 0.35);
-    cairo_fill(cr);
-    roundedRect(cr, kUploadLeft, kUploadTop, kUploadW, kUploadH, 12);
-    verticalGradient(cr, kUploadTop, scaled(palette::uiAmber, 1.15), kUploadTop + kUploadH,
-                     scaled(palette::uiAmber, 0.72));
-    cairo_fill_preserve(cr);
-    stroke(cr, palette::ink, 2.0);
+    amberButton(cr, kUploadLeft, kUploadTop, kUploadW, kUploadH, 12, 3, 2.0);
     // An arrow up out of a tray: the money goes up to the board.
     const double ax = kUploadLeft + 24, ay = kUploadTop + kUploadH / 2;
     polygon(cr, {{ax, ay - 11}, {ax + 8, ay - 2}, {ax + 3, ay - 2}, {ax + 3, ay + 5}, {ax - 3, ay + 5},

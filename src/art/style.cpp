@@ -258,6 +258,15 @@ void lampGlow(cairo_t* cr, double x, double y, double radius, double strength) {
     cairo_pattern_destroy(glow);
 }
 
+void leftText(cairo_t* cr, const char* text, double x, double y, double size, bool bold) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, text);
+    cairo_new_path(cr);
+}
+
 void centredText(cairo_t* cr, const char* text, double x, double y, double size, double max_width, bool bold) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);

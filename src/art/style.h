@@ -137,6 +137,8 @@ void clockFace(cairo_t* cr, Vec centre, double radius, bool night);
 // Text centred on (x, y) in the game's sans face, shrunk to fit max_width.
 void centredText(cairo_t* cr, const char* text, double x, double y, double size, double max_width,
                  bool bold);
+// Text starting at x on the baseline y in the game's sans face.
+void leftText(cairo_t* cr, const char* text, double x, double y, double size, bool bold);
 
 // A small deterministic hash for repeatable variation.
 constexpr unsigned hashOf(unsigned a, unsigned b = 0, unsigned c = 0) {

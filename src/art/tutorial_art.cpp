@@ -82,15 +82,6 @@ double fittingSize(cairo_t* cr, const std::array<const char*, 3>& lines, double 
     return fitting;
 }
 
-void leftText(cairo_t* cr, const char* text, double x, double y, double size, bool bold) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_move_to(cr, x, y);
-    cairo_show_text(cr, text);
-    cairo_new_path(cr);
-}
-
 // A title with a rule under it and three lines in one size, right of the picture.
 void cardText(cairo_t* cr, const char* title, const std::array<const char*, 3>& lines, Rgb titleColour) {
     setColour(cr, titleColour);
