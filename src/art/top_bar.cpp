@@ -42,7 +42,6 @@ constexpr double kFuelPlateLeft = 596;
 constexpr double kFuelPlateRight = 944;
 
 const Rgb kWhite = hex(0xffffff);
-const Rgb kBlack = hex(0x000000);
 
 // The console's outline; its top lies above the screen, so only the lower corners show round.
 void barShape(cairo_t* cr) { roundedRect(cr, kBarLeft, -40, kBarRight - kBarLeft, kBarBottom + 40, kCorner); }
