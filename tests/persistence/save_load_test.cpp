@@ -63,6 +63,42 @@ TEST(Autosave, TheFirstOneSixtyStepsInHoldsTheTownLabelsAndTheirCount) {
     for (const char* name : kSaveFileNames) EXPECT_EQ(saved(h, name, kSaveCounterKey), 2) << name;
 }
 
+TEST(Autosave, EachFileHoldsItsKeysInTheOrderOfTheSaveFiles) {
+    Harness h(7);
+    h.step(61);
+    h.game().saves().finishWriting();
+    std::vector<std::string> expected{"savedinstances", "money", "days", "gasoline", "diesel", "biofuel", "eco",
+                                      "hydro", "daytime"};
+    for (int t = 0; t < 8; ++t) expected.push_back("obj_nullazo_alarm" + std::to_string(t));
+    for (int a = 1; a <= 10; ++a) expected.push_back("achi" + std::to_string(a));
+    for (const char* key : {"sound", "daysetting", "tutorial", "helpy", "stationcounter", "stationlistnumber", "xxx",
+                            "yyy", "stopcount", "passangers", "on", "empty1", "empty2", "empty3", "empty4", "empty5",
+                            "empty6", "width", "height", kSaveCounterKey})
+        expected.push_back(key);
+    const IniFile globals = savedFile(h, "Save.ini");
+    ASSERT_EQ(globals.sections().size(), 1u);
+    EXPECT_EQ(globals.sections()[0].name, "Save");
+    std::vector<std::string> keys;
+    for (const IniFile::Entry& e : globals.sections()[0].entries) keys.push_back(e.key);
+    EXPECT_EQ(keys, expected);
+
+    const std::vector<std::pair<const char*, const char*>> oneValue{
+        {"Terrain1.ini", "0"}, {"Terrain2.ini", "0"}, {"Array.ini", "data"}, {"Array2.ini", "data"}};
+    for (const auto& [file, key] : oneValue) {
+        const IniFile ini = savedFile(h, file);
+        ASSERT_EQ(ini.sections().size(), 1u) << file;
+        ASSERT_EQ(ini.sections()[0].entries.size(), 2u) << file;
+        EXPECT_EQ(ini.sections()[0].entries[0].key, key) << file;
+    }
+    const IniFile objects = savedFile(h, "Objects.ini");
+    const IniFile::Section& first = objects.sections().at(1);
+    EXPECT_EQ(first.name, "instance_0");
+    ASSERT_GE(first.entries.size(), 3u);
+    EXPECT_EQ(first.entries[0].key, "name");
+    EXPECT_EQ(first.entries[1].key, "x");
+    EXPECT_EQ(first.entries[2].key, "y");
+}
+
 TEST(Autosave, NothingIsSavedBeforeTheLoadHasRun) {
     Harness h(7, Files{{"Save.ini", "[Save]\nmoney=777\n"}});
     h.key(key::Back);  // step 1, before the load of step 3
