@@ -76,7 +76,9 @@ void Achievements::drawScreen(Game& game, DrawList& out) {
     out.image(Layer::Screen,
               {.sprite = art::spr_achievments, .frame = frame, .x = at.x, .y = at.y, .depth = kNoticeDepth});
     noticeText(out, shown->title, kAchievementTitleAt, kTitleFont, kTitleText);
-    noticeText(out, "+" + moneyText(shown->reward), kAchievementRewardAt, kRewardFont, kRewardText);
+    std::string reward = "+";
+    reward += moneyText(shown->reward);
+    noticeText(out, std::move(reward), kAchievementRewardAt, kRewardFont, kRewardText);
     dimAtNight(g, out, art::spr_notice_shade, at, kNightDim, kNoticeDepth);
     // The next pending notice shows from the next frame on; with none left, notices wait for the next win.
     if (releasedIn(game.input, kAchievementAcknowledge) && game.gestures.owns(game, *this)) {
