@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -65,6 +66,27 @@ void moveAside(const fs::path& folder, const std::array<bool, kSaveFileCount>& r
     }
 }
 
+// "Save.ini.<pid>.tmp" and the like: what a save cut short by a crash leaves behind. Nothing renames such a file
+// any more, so it only takes room.
+bool leftoverTemporary(std::string_view name) {
+    constexpr std::string_view kEnd = ".tmp";
+    for (std::string_view file : kSaveFileNames) {
+        if (!name.starts_with(file) || !name.ends_with(kEnd) || name.size() <= file.size() + 1 + kEnd.size()) continue;
+        const std::string_view pid = name.substr(file.size() + 1, name.size() - file.size() - 1 - kEnd.size());
+        if (name[file.size()] == '.' && std::ranges::all_of(pid, [](char c) { return c >= '0' && c <= '9'; }))
+            return true;
+    }
+    return false;
+}
+
+void sweepLeftoverTemporaries(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (leftoverTemporary(it->path().filename().string())) fs::remove(it->path(), ignored);
+    }
+}
+
 // The files of the folder as far as they can be read. A file that cannot be looked at is reported in one line,
 // and a folder none of whose files can be looked at for the same reason in one line for all of them.
 SaveFolderFiles readFiles(const fs::path& folder, std::array<bool, kSaveFileCount>& read) {
@@ -95,6 +117,7 @@ SaveFolderFiles readFiles(const fs::path& folder, std::array<bool, kSaveFileCoun
 
 FolderLoad loadSaveFolder(Game& game) {
     const fs::path& folder = game.saveDir();
+    sweepLeftoverTemporaries(folder);
     std::array<bool, kSaveFileCount> read{};
     const SaveFolderFiles files = readFiles(folder, read);
     FolderLoad result;

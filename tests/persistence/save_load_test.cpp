@@ -238,6 +238,19 @@ TEST(Load, ASaveThatCannotBeUsedAtAllIsMovedAsideAndANewGameStarts) {
     EXPECT_TRUE(fs::exists(h.saveDir() / "Save.ini.damaged")) << "and the damaged files stay";
 }
 
+TEST(Load, TemporaryFilesOfASaveCutShortAreSweptAndNothingElse) {
+    Harness h(7, Files{{"Save.ini.4242.tmp", "[Save]\nmoney=1\n"},
+                       {"Objects.ini.77.tmp", ""},
+                       {"Save.ini.mine.tmp", "kept"},
+                       {"notes.tmp", "kept"}});
+    h.step(4);
+    EXPECT_FALSE(fs::exists(h.saveDir() / "Save.ini.4242.tmp"));
+    EXPECT_FALSE(fs::exists(h.saveDir() / "Objects.ini.77.tmp"));
+    EXPECT_TRUE(fs::exists(h.saveDir() / "Save.ini.mine.tmp")) << "not a name a save writes";
+    EXPECT_TRUE(fs::exists(h.saveDir() / "notes.tmp"));
+    EXPECT_EQ(h.g().money, 3000000) << "a temporary file is never read";
+}
+
 TEST(Save, AFailedSaveKeepsTheOldFilesAndSaysSoOnce) {
     Harness h(7);
     h.step(61);
