@@ -40,22 +40,23 @@ double clampedValue(const std::string& file, const std::string& where, double va
     return clamped;
 }
 
-// A section's keys as a load reads them: a missing key reads as 0, a missing text as empty; a value that is no
-// number reads as 0 with a line on stderr.
+// A section's keys as a load reads them: a missing key, or one that is no number (with a line on stderr), reads
+// as 0, a missing text as empty.
 class SectionSource final : public SavedValueSource {
 public:
     SectionSource(const IniFile& ini, std::string file, std::string section)
         : ini_(ini), file_(std::move(file)), section_(std::move(section)) {}
 
-    std::optional<double> present(const std::string& key) const {
+    // The key's number, clamped to ±largest; none for a missing key or one that is no number.
+    std::optional<double> present(const std::string& key, double largest = kLargestValue) const {
         const std::string* text = ini_.find(section_, key);
         if (!text) return std::nullopt;
         const std::optional<double> value = parseNumber(*text);
         if (!value) {
-            warn(file_, "[" + section_ + "] " + key + " = \"" + printable(*text) + "\" is no number; read as 0");
-            return 0.0;
+            warn(file_, "[" + section_ + "] " + key + " = \"" + printable(*text) + "\" is no number; read as missing");
+            return std::nullopt;
         }
-        return clampedValue(file_, "[" + section_ + "] " + key, *value, kLargestValue);
+        return clampedValue(file_, "[" + section_ + "] " + key, *value, largest);
     }
     double number(const std::string& key) const override { return present(key).value_or(0); }
     std::string text(const std::string& key) const override {
@@ -77,16 +78,13 @@ private:
 };
 
 void loadGlobals(Game& game, const IniFile& ini) {
-    const std::string file = saveFileName(SaveFile::Save);
-    const SectionSource source(ini, file, kSection);
+    const SectionSource source(ini, saveFileName(SaveFile::Save), kSection);
     Globals& g = game.g;
     const auto read = [&](const SavedGlobal& s) {
-        const std::optional<double> value = source.present(s.key);
-        if (!value) {
-            if (!s.missingKeepsNewGame) g.*s.value = 0;
-            return;
-        }
-        g.*s.value = s.value == &Globals::money ? clampedValue(file, "money", *value, kLargestMoney) : *value;
+        const double largest = s.value == &Globals::money ? kLargestMoney : kLargestValue;
+        const std::optional<double> value = source.present(s.key, largest);
+        if (value) g.*s.value = *value;
+        else if (!s.missingKeepsNewGame) g.*s.value = 0;
     };
     g.savedinstances = source.number(kSavedInstancesKey);
     for (const SavedGlobal& s : kGlobalsBeforeTimers) read(s);

@@ -160,6 +160,19 @@ TEST(Load, MissingKeysReadAsZeroExceptWhereZeroWouldCorruptTheGame) {
     EXPECT_EQ(h.g().days, 4);
 }
 
+TEST(Load, MoneyThatIsNoNumberKeepsTheNewGamesAndARichCompanyKeepsItsOwn) {
+    struct Case {
+        const char* saved;
+        double loaded;
+    };
+    for (const Case c : {Case{"lots", 3000000}, Case{"2500000000", 2.5e9}, Case{"1e300", 1e15}}) {
+        SCOPED_TRACE(c.saved);
+        Harness h(7, Files{{"Save.ini", std::string("[Save]\nmoney=") + c.saved + "\n"}});
+        h.step(4);
+        EXPECT_EQ(h.g().money, c.loaded);
+    }
+}
+
 TEST(Load, AStationTakesItsOwnSavedRowAndABusLeavesTheRouteEditorClosed) {
     const std::string objects =
         "[instance_0]\nname=obj_st_01a\nx=562.5\ny=862.5\nobj_st_01a_stationszam=7\nobj_st_01a_stationx=6\n"
