@@ -166,12 +166,6 @@ void loadTable(const IniFile& ini, SaveFile f, Table& table, Decoded<Table> (*de
 
 }  // namespace
 
-SaveFolderFiles readSaveFolder(const std::filesystem::path& folder) {
-    SaveFolderFiles files;
-    for (std::size_t k = 0; k < kSaveFileCount; ++k) files.files[k] = IniFile::load(folder / kSaveFileNames[k]);
-    return files;
-}
-
 // In this order: the tiles, and with them the free path cells, exist before the buses seek their paths; the
 // stations are made before the registry is read, so the saved table replaces what their creation wrote.
 void loadGame(Game& game, const SaveFolderFiles& files) {

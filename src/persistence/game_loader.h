@@ -20,8 +20,6 @@ struct SaveFolderFiles {
     const std::optional<IniFile>& operator[](SaveFile f) const { return files[static_cast<std::size_t>(f)]; }
 };
 
-SaveFolderFiles readSaveFolder(const std::filesystem::path& folder);
-
 // Loads what the files hold into a game whose room has just started, then makes it agree with itself. Every
 // value that cannot be used is skipped or clamped with one line on stderr; no input can crash it.
 void loadGame(Game& game, const SaveFolderFiles& files);

@@ -55,9 +55,9 @@ fs::path asideName(const fs::path& file) {
 
 // Renames the files that were read and held nothing of use aside; nothing is deleted, so the player or a
 // maintainer can look.
-void moveAside(const fs::path& folder, const std::array<bool, kSaveFileCount>& read) {
+void moveAside(const fs::path& folder, const SaveFolderFiles& read) {
     for (std::size_t k = 0; k < kSaveFileCount; ++k) {
-        if (!read[k]) continue;
+        if (!read.files[k]) continue;
         const fs::path file = folder / kSaveFileNames[k];
         const fs::path aside = asideName(file);
         std::error_code error;
@@ -87,9 +87,11 @@ void sweepLeftoverTemporaries(const fs::path& folder) {
     }
 }
 
-// The files of the folder as far as they can be read. A file that cannot be looked at is reported in one line,
-// and a folder none of whose files can be looked at for the same reason in one line for all of them.
-SaveFolderFiles readFiles(const fs::path& folder, std::array<bool, kSaveFileCount>& read) {
+}  // namespace
+
+// A file that cannot be looked at is reported in one line, and a folder none of whose files can be looked at for
+// the same reason in one line for all of them.
+SaveFolderFiles readSaveFolder(const fs::path& folder) {
     std::array<FileProbe, kSaveFileCount> probes;
     for (std::size_t k = 0; k < kSaveFileCount; ++k) probes[k] = probe(folder / kSaveFileNames[k]);
     const bool folderUnreachable = std::ranges::all_of(probes, [&](const FileProbe& p) {
@@ -107,19 +109,15 @@ SaveFolderFiles readFiles(const fs::path& folder, std::array<bool, kSaveFileCoun
             std::cerr << "quintavel: cannot use " << file.string() << ": " << *probes[k].unreachable << "\n";
         } else if (probes[k].present) {
             files.files[k] = IniFile::load(file);
-            read[k] = files.files[k].has_value();
         }
     }
     return files;
 }
 
-}  // namespace
-
 FolderLoad loadSaveFolder(Game& game) {
     const fs::path& folder = game.saveDir();
     sweepLeftoverTemporaries(folder);
-    std::array<bool, kSaveFileCount> read{};
-    const SaveFolderFiles files = readFiles(folder, read);
+    const SaveFolderFiles files = readSaveFolder(folder);
     FolderLoad result;
     // With no file at all nothing is loaded, and the start goes on as a new game.
     if (std::ranges::none_of(files.files, [](const auto& f) { return f.has_value(); })) return result;
@@ -138,7 +136,7 @@ FolderLoad loadSaveFolder(Game& game) {
     if (!anyUsable) {
         std::cerr << "quintavel: the saved game in " << folder.string()
                   << " cannot be read; its files are renamed with \"" << kDamagedSuffix << "\" and a new game starts\n";
-        moveAside(folder, read);
+        moveAside(folder, files);
         result.movedAside = true;
         return result;
     }

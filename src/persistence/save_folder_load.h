@@ -2,9 +2,16 @@
 // used at all aside instead of losing it.
 #pragma once
 
+#include <filesystem>
+
+#include "persistence/game_loader.h"
+
 namespace qv {
 
 class Game;
+
+// The files of the folder as far as they can be read; one that cannot is said so on stderr.
+SaveFolderFiles readSaveFolder(const std::filesystem::path& folder);
 
 struct FolderLoad {
     double newestCounter = 0;  // the highest save counter among the files read

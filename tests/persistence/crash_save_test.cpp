@@ -21,6 +21,7 @@
 
 #include "buses/bus.h"
 #include "persistence/game_loader.h"
+#include "persistence/save_folder_load.h"
 #include "persistence/save_repair.h"
 #include "stations/station.h"
 #include "support/harness.h"

@@ -10,6 +10,7 @@
 #include "buses/bus.h"
 #include "garage/garage_layout.h"
 #include "persistence/game_loader.h"
+#include "persistence/save_folder_load.h"
 #include "persistence/save_snapshot.h"
 #include "stations/station_panel.h"
 #include "stations/station_upgrade.h"
