@@ -21,9 +21,7 @@ namespace {
 
 constexpr const char* kSection = "Save";
 
-// No value of a real game comes near these; a larger one (a hand edit) would overflow the whole numbers that
-// frames, counts and cells are turned into, so it is clamped.
-constexpr double kLargestValue = 1e9;
+// Money may grow past what other values reach, but not without bound.
 constexpr double kLargestMoney = 1e15;
 // Objects this far off the world cannot be a game's; they are skipped.
 constexpr double kFarthestPosition = 3 * kWorldWidth;
@@ -33,55 +31,11 @@ constexpr long kMostSavedObjects = 20000;
 
 void warn(const std::string& file, const std::string& what) { std::cerr << "quintavel: " << file << ": " << what << "\n"; }
 
-double clampedValue(const std::string& file, const std::string& where, double value, double largest) {
-    if (std::fabs(value) <= largest) return value;
-    const double clamped = std::copysign(largest, value);
-    warn(file, where + " = " + formatNumber(value) + " is out of range; read as " + formatNumber(clamped));
-    return clamped;
-}
-
-// A section's keys as a load reads them: a missing key, or one that is no number (with a line on stderr), reads
-// as 0, a missing text as empty.
-class SectionSource final : public SavedValueSource {
-public:
-    SectionSource(const IniFile& ini, std::string file, std::string section)
-        : ini_(ini), file_(std::move(file)), section_(std::move(section)) {}
-
-    // The key's number, clamped to ±largest; none for a missing key or one that is no number.
-    std::optional<double> present(const std::string& key, double largest = kLargestValue) const {
-        const std::string* text = ini_.find(section_, key);
-        if (!text) return std::nullopt;
-        const std::optional<double> value = parseNumber(*text);
-        if (!value) {
-            warn(file_, "[" + section_ + "] " + key + " = \"" + printable(*text) + "\" is no number; read as missing");
-            return std::nullopt;
-        }
-        return clampedValue(file_, "[" + section_ + "] " + key, *value, largest);
-    }
-    double number(const std::string& key) const override { return present(key).value_or(0); }
-    std::string text(const std::string& key) const override {
-        const std::string* text = ini_.find(section_, key);
-        return text ? *text : std::string{};
-    }
-
-private:
-    // Enough of a damaged value to recognise it, without writing binary junk to the terminal.
-    static std::string printable(const std::string& text) {
-        std::string out;
-        for (char c : text.substr(0, 40)) out += (c >= 32 && c < 127) ? c : '?';
-        return text.size() > 40 ? out + "..." : out;
-    }
-
-    const IniFile& ini_;
-    std::string file_;
-    std::string section_;
-};
-
 void loadGlobals(Game& game, const IniFile& ini) {
-    const SectionSource source(ini, saveFileName(SaveFile::Save), kSection);
+    const SavedSection source(ini, saveFileName(SaveFile::Save), kSection);
     Globals& g = game.g;
     const auto read = [&](const SavedGlobal& s) {
-        const double largest = s.value == &Globals::money ? kLargestMoney : kLargestValue;
+        const double largest = s.value == &Globals::money ? kLargestMoney : SavedSection::kLargestValue;
         const std::optional<double> value = source.present(s.key, largest);
         if (value) g.*s.value = *value;
         else if (!s.missingKeepsNewGame) g.*s.value = 0;
@@ -110,7 +64,7 @@ void loadGrid(Game& game, const IniFile& ini, SaveFile f, CellGrid& grid) {
 
 // A Station's creation takes registry row `stationlistnumber`; a loaded one is given its own saved row
 // instead, which is where its state is (with 30 stations saved, `stationlistnumber` names no row at all).
-Instance* createSavedObject(Game& game, const std::string& name, Point at, const SectionSource& source) {
+Instance* createSavedObject(Game& game, const std::string& name, Point at, const SavedSection& source) {
     const bool station = name == Station::kSaveNameA || name == Station::kSaveNameB;
     if (!station) return restoreObject(game, name, at, source);
     const double kept = game.g.stationlistnumber;
@@ -123,7 +77,7 @@ Instance* createSavedObject(Game& game, const std::string& name, Point at, const
 
 // A loaded bus seeks its way to its goal anew and takes up the saved fraction of it; the route editor is not
 // saved, so a bus cannot still be the one it edits.
-void resumeBus(Game& game, Bus& bus, const SectionSource& source) {
+void resumeBus(Game& game, Bus& bus, const SavedSection& source) {
     bus.editable = 0;
     bus.resumeSavedPath(game, source.number("obj_bus_01_path_speed"), source.present("obj_bus_01_path_position"));
 }
@@ -133,13 +87,13 @@ void loadObjects(Game& game, const IniFile& ini) {
     const std::string file = saveFileName(SaveFile::Objects);
     // Reading stops at the first number without a section, so the file's own size bounds it.
     for (long n = 0;; ++n) {
-        const std::string section = "instance_" + std::to_string(n);
+        const std::string section = kObjectSectionPrefix + std::to_string(n);
         if (!ini.hasSection(section)) return;
         if (n == kMostSavedObjects) {
             warn(file, "more than " + std::to_string(kMostSavedObjects) + " objects; the rest are skipped");
             return;
         }
-        const SectionSource source(ini, file, section);
+        const SavedSection source(ini, file, section);
         const std::string name = source.text("name");
         const Point at{source.number("x"), source.number("y")};
         if (std::fabs(at.x) > kFarthestPosition || std::fabs(at.y) > kFarthestPosition) {

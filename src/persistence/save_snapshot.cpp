@@ -4,7 +4,7 @@
 
 #include "persistence/save_codec.h"
 #include "persistence/saved_globals.h"
-#include "platform/fields.h"
+#include "persistence/saved_object.h"
 #include "platform/ini.h"
 #include "world/game.h"
 #include "world/game_state.h"
@@ -14,27 +14,6 @@ namespace qv {
 namespace {
 
 constexpr const char* kSection = "Save";
-
-// An object's saved entries written straight into its section as its field list visits them, so a save with
-// hundreds of objects makes no copy of their values on the way.
-class SectionFields final : public FieldReader {
-public:
-    explicit SectionFields(IniWriter& out) : out_(out) {}
-    void number(FieldName name, double value) override {
-        if (name.save) out_.number(name.save, value);
-    }
-    void text(FieldName name, const std::string& value) override {
-        if (name.save) out_.text(name.save, value);
-    }
-    void image(FieldName name, SpriteId value) override {
-        if (name.save) out_.number(name.save, static_cast<double>(value));
-    }
-    void timer(const char* saveKey, int, double stepsLeft) override { out_.number(saveKey, stepsLeft); }
-    void shown(const char*, double) override {}
-
-private:
-    IniWriter& out_;
-};
 
 std::string oneValueFile(const char* key, const std::string& value, double counter) {
     IniWriter out;
@@ -50,16 +29,9 @@ std::string objectsFile(const Game& game, double counter, double& sections) {
     IniWriter out;
     out.section(kSection);
     out.number(kSaveCounterKey, counter);
-    SectionFields fields(out);
     long n = 0;
     game.room.eachInstance([&](const Instance& inst) {
-        const char* name = inst.saveName();
-        if (!name) return;
-        out.section("instance_" + std::to_string(n++));
-        out.text("name", name);
-        out.number("x", inst.x);
-        out.number("y", inst.y);
-        readFields(inst, fields);
+        if (writeObjectSection(inst, n, out)) ++n;
     });
     sections = static_cast<double>(n);
     return out.take();
@@ -74,10 +46,7 @@ std::string globalsFile(Game& game, double counter) {
     out.number(kSavedInstancesKey, g.savedinstances);
     for (const SavedGlobal& s : kGlobalsBeforeTimers) out.number(s.key, g.*s.value);
     // A room without its GameState (only a test builds one) saves no day and night timers.
-    if (const GameState* state = game.room.first<GameState>()) {
-        SectionFields timers(out);
-        readFields(*state, timers);
-    }
+    if (const GameState* state = game.room.first<GameState>()) writeSavedFields(*state, out);
     for (const SavedGlobal& s : kGlobalsAfterTimers) out.number(s.key, g.*s.value);
     out.number(kSaveCounterKey, counter);
     return out.take();

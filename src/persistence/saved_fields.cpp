@@ -9,25 +9,39 @@ namespace qv {
 
 namespace {
 
-class Capture final : public FieldReader {
+void warn(const std::string& file, const std::string& what) { std::cerr << "quintavel: " << file << ": " << what << "\n"; }
+
+// Enough of a damaged value to recognise it, without writing binary junk to the terminal.
+std::string printable(const std::string& text) {
+    std::string out;
+    for (char c : text.substr(0, 40)) out += (c >= 32 && c < 127) ? c : '?';
+    return text.size() > 40 ? out + "..." : out;
+}
+
+// The saved entries written straight into the section as the field list visits them, so a save with hundreds
+// of objects makes no copy of their values on the way.
+class Write final : public FieldReader {
 public:
-    explicit Capture(SavedFields& out) : out_(out) {}
-    void number(FieldName name, double value) override { put(name.save, value); }
-    void text(FieldName name, const std::string& value) override { put(name.save, value); }
-    void image(FieldName name, SpriteId value) override { put(name.save, static_cast<double>(value)); }
-    void timer(const char* saveKey, int, double stepsLeft) override { put(saveKey, stepsLeft); }
+    explicit Write(IniWriter& out) : out_(out) {}
+    void number(FieldName name, double value) override {
+        if (name.save) out_.number(name.save, value);
+    }
+    void text(FieldName name, const std::string& value) override {
+        if (name.save) out_.text(name.save, value);
+    }
+    void image(FieldName name, SpriteId value) override {
+        if (name.save) out_.number(name.save, static_cast<double>(value));
+    }
+    void timer(const char* saveKey, int, double stepsLeft) override { out_.number(saveKey, stepsLeft); }
     void shown(const char*, double) override {}
 
 private:
-    void put(const char* key, std::variant<double, std::string> value) {
-        if (key) out_.values.push_back({key, std::move(value)});
-    }
-    SavedFields& out_;
+    IniWriter& out_;
 };
 
 class Restore final : public FieldVisitor {
 public:
-    Restore(Instance& inst, const SavedValueSource& source, SpriteTable sprites)
+    Restore(Instance& inst, const SavedSection& source, SpriteTable sprites)
         : inst_(inst), source_(source), sprites_(sprites) {}
     void number(FieldName name, double& value) override {
         if (name.save) value = source_.number(name.save);
@@ -50,38 +64,41 @@ public:
 
 private:
     Instance& inst_;
-    const SavedValueSource& source_;
+    const SavedSection& source_;
     SpriteTable sprites_;
 };
 
-const SavedValue* find(const std::vector<SavedValue>& values, const std::string& key) {
-    for (const SavedValue& v : values)
-        if (v.key == key) return &v;
-    return nullptr;
-}
-
 }  // namespace
 
-double SavedFields::number(const std::string& key) const {
-    const SavedValue* v = find(values, key);
-    const double* n = v ? std::get_if<double>(&v->value) : nullptr;
-    return n ? *n : 0;
+double clampedSavedValue(const std::string& file, const std::string& where, double value, double largest) {
+    if (std::fabs(value) <= largest) return value;
+    const double clamped = std::copysign(largest, value);
+    warn(file, where + " = " + formatNumber(value) + " is out of range; read as " + formatNumber(clamped));
+    return clamped;
 }
 
-std::string SavedFields::text(const std::string& key) const {
-    const SavedValue* v = find(values, key);
-    const std::string* s = v ? std::get_if<std::string>(&v->value) : nullptr;
-    return s ? *s : std::string{};
+std::optional<double> SavedSection::present(const std::string& key, double largest) const {
+    const std::string* text = ini_.find(section_, key);
+    if (!text) return std::nullopt;
+    const std::optional<double> value = parseNumber(*text);
+    if (!value) {
+        warn(file_, "[" + section_ + "] " + key + " = \"" + printable(*text) + "\" is no number; read as missing");
+        return std::nullopt;
+    }
+    return clampedSavedValue(file_, "[" + section_ + "] " + key, *value, largest);
 }
 
-SavedFields captureFields(const Instance& inst) {
-    SavedFields out;
-    Capture capture(out);
-    readFields(inst, capture);
-    return out;
+std::string SavedSection::text(const std::string& key) const {
+    const std::string* text = ini_.find(section_, key);
+    return text ? *text : std::string{};
 }
 
-void restoreFields(Instance& inst, const SavedValueSource& source, SpriteTable sprites) {
+void writeSavedFields(const Instance& inst, IniWriter& out) {
+    Write write(out);
+    readFields(inst, write);
+}
+
+void restoreFields(Instance& inst, const SavedSection& source, SpriteTable sprites) {
     Restore restore(inst, source, sprites);
     inst.fields(restore);
 }

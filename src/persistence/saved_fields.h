@@ -1,41 +1,49 @@
-// One object's saved fields as its save section holds them: its class's keys in their order, each with a
-// number or a text, taken from the object and set back into one through the class's field list.
+// One object's saved fields as its save section holds them: its class's keys in their order, written from the
+// object and set back into one through the class's field list.
 #pragma once
 
+#include <optional>
 #include <string>
-#include <variant>
-#include <vector>
 
+#include "platform/ini.h"
 #include "platform/room.h"
 
 namespace qv {
 
-// Where a load finds saved values by key; a key it does not hold reads as 0, or as empty text.
-class SavedValueSource {
+// One section of a save file as a load reads it: a missing key, or one that is no number (with a line on stderr),
+// reads as 0, a missing text as empty, and a number beyond what any game holds is clamped (with a line).
+class SavedSection {
 public:
-    virtual ~SavedValueSource() = default;
-    virtual double number(const std::string& key) const = 0;
-    virtual std::string text(const std::string& key) const = 0;
+    // No value of a real game comes near this; a larger one (a hand edit) would overflow the whole numbers that
+    // frames, counts and cells are turned into.
+    static constexpr double kLargestValue = 1e9;
+
+    // `file` names the file in the lines on stderr.
+    SavedSection(const IniFile& ini, std::string file, std::string section)
+        : ini_(ini), file_(std::move(file)), section_(std::move(section)) {}
+
+    // The key's number, clamped to ±largest; none for a missing key or one that is no number.
+    std::optional<double> present(const std::string& key, double largest = kLargestValue) const;
+    double number(const std::string& key) const { return present(key).value_or(0); }
+    std::string text(const std::string& key) const;
+
+    const std::string& file() const { return file_; }
+    const std::string& name() const { return section_; }
+
+private:
+    const IniFile& ini_;
+    std::string file_;
+    std::string section_;
 };
 
-struct SavedValue {
-    std::string key;
-    std::variant<double, std::string> value;  // images and timers are numbers
-};
+// A number beyond ±largest, clamped, with a line on stderr naming the file and the key.
+double clampedSavedValue(const std::string& file, const std::string& where, double value, double largest);
 
-class SavedFields final : public SavedValueSource {
-public:
-    double number(const std::string& key) const override;
-    std::string text(const std::string& key) const override;
+// Every saved entry of the object's field list, as "key=value" lines in the list's order.
+void writeSavedFields(const Instance& inst, IniWriter& out);
 
-    std::vector<SavedValue> values;  // in the order the save file lists them
-};
-
-// Every saved entry of the object's field list.
-SavedFields captureFields(const Instance& inst);
-
-// Sets every saved entry of the object's field list from the source. An image number that names no image of
+// Sets every saved entry of the object's field list from the section. An image number that names no image of
 // the table is reported on stderr, and the image keeps the value it had.
-void restoreFields(Instance& inst, const SavedValueSource& source, SpriteTable sprites);
+void restoreFields(Instance& inst, const SavedSection& source, SpriteTable sprites);
 
 }  // namespace qv

@@ -1,21 +1,28 @@
 #include "persistence/saved_object.h"
 
+#include <string>
+
 #include "persistence/saved_classes.h"
 #include "world/game.h"
 
 namespace qv {
 
-std::optional<SavedObject> captureObject(const Instance& inst) {
+bool writeObjectSection(const Instance& inst, long number, IniWriter& out) {
     const char* name = inst.saveName();
-    if (!name) return std::nullopt;
-    return SavedObject{name, inst.position(), captureFields(inst)};
+    if (!name) return false;
+    out.section(kObjectSectionPrefix + std::to_string(number));
+    out.text("name", name);
+    out.number("x", inst.x);
+    out.number("y", inst.y);
+    writeSavedFields(inst, out);
+    return true;
 }
 
-Instance* restoreObject(Game& game, std::string_view name, Point position, const SavedValueSource& source) {
+Instance* restoreObject(Game& game, std::string_view name, Point position, const SavedSection& section) {
     const SavedClass* saved = savedClassNamed(name);
     if (!saved) return nullptr;
     Instance& inst = saved->create(game, position.x, position.y);
-    restoreFields(inst, source, game.sprites());
+    restoreFields(inst, section, game.sprites());
     return &inst;
 }
 

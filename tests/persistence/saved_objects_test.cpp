@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,35 @@ Json withoutId(Json instance) {
     return instance;
 }
 
-std::vector<std::string> keysOf(const SavedFields& fields) {
+// An object written into its save section as a save writes it, and read back as a load reads it.
+struct WrittenObject {
+    IniFile ini;
+    std::string name() const { return ini.readText("instance_0", "name", ""); }
+    Point position() const { return {ini.readNumber("instance_0", "x", 0), ini.readNumber("instance_0", "y", 0)}; }
+    SavedSection section() const { return {ini, "test", "instance_0"}; }
+    // The class's own keys, after "name", "x" and "y".
+    std::vector<std::string> keys() const {
+        std::vector<std::string> found;
+        for (const IniFile::Entry& e : ini.sections().at(0).entries)
+            if (e.key != "name" && e.key != "x" && e.key != "y") found.push_back(e.key);
+        return found;
+    }
+};
+
+std::optional<WrittenObject> written(const Instance& inst) {
+    IniWriter out;
+    if (!writeObjectSection(inst, 0, out)) return std::nullopt;
+    return WrittenObject{IniFile::parse(out.take(), "test")};
+}
+
+// The keys an instance's field list writes, wherever they go.
+std::vector<std::string> fieldKeys(const Instance& inst) {
+    IniWriter out;
+    out.section("fields");
+    writeSavedFields(inst, out);
+    const IniFile ini = IniFile::parse(out.take(), "test");
     std::vector<std::string> keys;
-    for (const SavedValue& v : fields.values) keys.push_back(v.key);
+    for (const IniFile::Entry& e : ini.sections().at(0).entries) keys.push_back(e.key);
     return keys;
 }
 
@@ -72,10 +99,10 @@ TEST_F(SavedObjectsTest, EverySavedClassComesBackAsTheSameObject) {
         original.fields(scramble);
         ASSERT_NE(withoutId(dumpInstance(original)), created) << "the saved fields show in the dump";
 
-        const std::optional<SavedObject> capture = captureObject(original);
+        const std::optional<WrittenObject> capture = written(original);
         ASSERT_TRUE(capture);
-        EXPECT_EQ(capture->name, saved.saveName);
-        Instance* restored = restoreObject(game(), capture->name, capture->position, capture->fields);
+        EXPECT_EQ(capture->name(), saved.saveName);
+        Instance* restored = restoreObject(game(), capture->name(), capture->position(), capture->section());
         ASSERT_NE(restored, nullptr);
         EXPECT_NE(restored, &original);
         EXPECT_EQ(withoutId(dumpInstance(*restored)), withoutId(dumpInstance(original)));
@@ -112,9 +139,9 @@ TEST_F(SavedObjectsTest, SaveKeysComeInTheSaveFilesOrder) {
     for (const auto& [name, keys] : expected) {
         const SavedClass* saved = savedClassNamed(name);
         ASSERT_NE(saved, nullptr) << name;
-        const std::optional<SavedObject> capture = captureObject(saved->create(game(), 500, 500));
+        const std::optional<WrittenObject> capture = written(saved->create(game(), 500, 500));
         ASSERT_TRUE(capture) << name;
-        EXPECT_EQ(keysOf(capture->fields), *keys) << name;
+        EXPECT_EQ(capture->keys(), *keys) << name;
     }
 }
 
@@ -122,11 +149,11 @@ TEST_F(SavedObjectsTest, SaveKeysComeInTheSaveFilesOrder) {
 TEST_F(SavedObjectsTest, GameStateSavesItsCycleTimersOnly) {
     GameState* state = game().room.first<GameState>();
     ASSERT_NE(state, nullptr);
-    EXPECT_FALSE(captureObject(*state));
+    EXPECT_FALSE(written(*state));
     std::vector<std::string> cycle;
     for (int n = 0; n < 8; ++n) cycle.push_back("obj_nullazo_alarm" + std::to_string(n));
-    EXPECT_EQ(keysOf(captureFields(*state)), cycle);
-    EXPECT_FALSE(captureObject(*game().room.first<Camera>())) << "the camera is not saved";
+    EXPECT_EQ(fieldKeys(*state), cycle);
+    EXPECT_FALSE(written(*game().room.first<Camera>())) << "the camera is not saved";
 }
 
 // A light back from a save keeps its phase, lamp frame and timers, but holds its creation zone until its next
@@ -139,11 +166,11 @@ TEST_F(SavedObjectsTest, ALoadedLightKeepsItsBeatAndHoldsTheCellUntilItsSwitch) 
     ASSERT_NE(light, nullptr);
     ASSERT_EQ(light->forgalom, 1);
     ASSERT_EQ(light->irany, 2);
-    const SavedObject saved = *captureObject(*light);
+    const WrittenObject saved = *written(*light);
     game().room.remove(*light);
     h.step();
 
-    auto* loaded = dynamic_cast<TrafficLight*>(restoreObject(game(), saved.name, saved.position, saved.fields));
+    auto* loaded = dynamic_cast<TrafficLight*>(restoreObject(game(), saved.name(), saved.position(), saved.section()));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->variant(), 1);
     EXPECT_EQ(loaded->forgalom, 1);
@@ -158,14 +185,14 @@ TEST_F(SavedObjectsTest, ALoadedLightKeepsItsBeatAndHoldsTheCellUntilItsSwitch) 
 
 TEST_F(SavedObjectsTest, MissingKeysReadAsZeroAndBadNamesOrImagesAreRefused) {
     const int before = instances();
-    EXPECT_EQ(restoreObject(game(), "obj_cityname01", {500, 500}, SavedFields{}), nullptr);
+    const IniFile empty;
+    EXPECT_EQ(restoreObject(game(), "obj_cityname01", {500, 500}, {empty, "test", "instance_0"}), nullptr);
     EXPECT_EQ(instances(), before) << "an unknown name creates nothing";
 
-    SavedFields damaged;
-    damaged.values.push_back({"obj_trafficlight_sprite_index", 1e6});
-    damaged.values.push_back({"obj_trafficlight_irany", std::string{"three"}});
+    const IniFile damaged = IniFile::parse(
+        "[instance_0]\nobj_trafficlight_sprite_index=1000000\nobj_trafficlight_irany=three\n", "test");
     testing::internal::CaptureStderr();
-    Instance* light = restoreObject(game(), "obj_traffic_light_05", gridCentre(kMid), damaged);
+    Instance* light = restoreObject(game(), "obj_traffic_light_05", gridCentre(kMid), {damaged, "test", "instance_0"});
     const std::string messages = testing::internal::GetCapturedStderr();
     ASSERT_NE(light, nullptr);
     EXPECT_NE(messages.find("obj_trafficlight_sprite_index"), std::string::npos) << messages;
