@@ -27,6 +27,8 @@ constexpr double kParkedByItself = 2;
 constexpr double kLastReachedStop = kRouteStops - 1;
 
 bool isUnset(Point stop) { return stop.x == 0 && stop.y == 0; }
+// A bus sent home has the garage point as its one stop; no station stands there, and none needs to.
+bool isGaragePoint(Point stop) { return stop.x == kGaragePoint.x && stop.y == kGaragePoint.y; }
 
 bool onStationBuilding(const Game& game, Point stop) {
     const std::optional<Cell> c = boardCellOfGrid(stop);
@@ -73,7 +75,7 @@ void auditRouteStops(Game& game, RepairAudit& audit) {
         bool any = false;
         for (int k = 1; k <= kRouteStops; ++k) {
             const Point stop = bus.stop(k);
-            if (isUnset(stop) || onStationBuilding(game, stop)) continue;
+            if (isUnset(stop) || isGaragePoint(stop) || onStationBuilding(game, stop)) continue;
             out[static_cast<std::size_t>(k)] = true;
             any = true;
             line << " " << k << " " << pointText(stop);

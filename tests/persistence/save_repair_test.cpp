@@ -151,6 +151,21 @@ TEST_F(BusyGameTest, AGameThatAgreesComesOutUnchanged) {
     EXPECT_EQ(dumpText(game()), before);
 }
 
+// A bus the player sends home has the garage point as its one stop, where no station stands: that is no stop
+// to take out.
+TEST_F(BusyGameTest, ABusSentHomeKeepsItsWayToTheGarage) {
+    ASSERT_TRUE(h.stepUntil(2000, [&] { return roadBus->pathPosition() == 1; })) << "it stands at a stop";
+    clickCentred(cellOfGrid(roadBus->position()));
+    ASSERT_EQ(roadBus->selected, 1);
+    h.leftClickScreen(kReturnControl.centre);
+    ASSERT_EQ(roadBus->stop(1).x, kGaragePoint.x);
+    ASSERT_EQ(roadBus->localstops, 1);
+    h.step(5);
+    const std::string before = dumpText(game());
+    EXPECT_EQ(repair(), "");
+    EXPECT_TRUE(dumpText(game()) == before) << "the repair changed the game";
+}
+
 // Two saves of the same game with a station removed (a bus's route held it), one placed and one upgraded in
 // between, mixed as a crash between two renames mixes them: the first files from the later save, the rest from
 // the earlier. Every mix loads into a game that agrees, with the stations its objects file holds.
