@@ -15,7 +15,7 @@ namespace {
 
 // Notices lie over every panel, the achievements panel included.
 constexpr double kNoticeDepth = -2;
-constexpr std::array<HitArea, 1> kNoticeControls{kAchievementAcknowledge};
+constexpr std::array<HitArea, 2> kNoticeControls{kAchievementAcknowledge, kAchievementNoticeBox};
 constexpr int kTitleFont = 4;
 constexpr int kRewardFont = 5;
 constexpr Colour kTitleText{246, 239, 217};
@@ -68,9 +68,8 @@ void Achievements::testAll(Game& game) {
 void Achievements::drawScreen(Game& game, DrawList& out) {
     Globals& g = game.g;
     const Achievement* shown = shownAchievement(g);
-    const long stamp = opening_.follow(game, shown != nullptr);
     if (!shown) return;
-    game.gestures.show(game, *this, stamp, kNoticeControls);
+    game.gestures.show(game, *this, PanelGestures::kTopmost, kNoticeControls);
     const auto frame = static_cast<int>(shown - kAchievements.data());
     const Point at = kAchievementNoticeAt;
     out.image(Layer::Screen,

@@ -7,7 +7,7 @@
 
 #include "platform/geometry.h"
 #include "platform/room.h"
-#include "ui/menu_common.h"
+#include "world/controls.h"
 #include "world/controls.h"
 #include "world/globals.h"
 
@@ -47,6 +47,7 @@ inline constexpr double kAchievementAcknowledged = 2;
 // Where a notice shows, and the button on it that acknowledges it.
 inline constexpr Point kAchievementNoticeAt{512, 465};
 inline constexpr ScreenRect kAchievementAcknowledge{444, 482, 596, 554};
+inline constexpr ScreenRect kAchievementNoticeBox{332, 340, 692, 590};
 // Beside the notice's medal: the achievement's title and its reward.
 inline constexpr Point kAchievementTitleAt{462, 428};
 inline constexpr Point kAchievementRewardAt{462, 458};
@@ -60,13 +61,12 @@ public:
     const char* className() const override { return "Achievements"; }
     void onCreate(Game& game) override;
     void onTimer(Game& game, int timer) override;
-    // The lowest pending notice, acknowledged by a release on its button.
+    // The lowest pending notice, acknowledged by a release on its button; it lies over every panel and takes
+    // the presses on it.
     void drawScreen(Game& game, DrawList& out) override;
 
 private:
     void testAll(Game& game);
-
-    PanelOpening opening_;
 };
 
 // The achievement whose notice shows now, or nothing: the lowest pending one while notices are shown.

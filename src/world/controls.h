@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <span>
 #include <variant>
 #include <vector>
@@ -52,6 +53,9 @@ class PanelGestures {
 public:
     // The stamp of a panel that opens now; a later opening stamps larger.
     long open() { return ++openings_; }
+    // The stamp of what lies over every panel whenever it shows (an achievement notice): it takes its gestures
+    // whatever opened after it.
+    static constexpr long kTopmost = std::numeric_limits<long>::max();
     // Every open panel calls this in each of its screen-layer draws with the areas of its controls (a table that
     // outlives the game); a press is decided on what the frame before it showed, the frame the player saw.
     void show(const Game& game, const Instance& panel, long stamp, std::span<const HitArea> controls);

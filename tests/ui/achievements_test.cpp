@@ -151,6 +151,18 @@ TEST_F(AchievementsTest, TwoWonInOnePassPayBothAndTheirNoticesComeOneAtATime) {
     EXPECT_TRUE(noticesShown().empty());
 }
 
+// A notice lies over every panel, the achievements panel opened after it included, and takes the presses on it.
+TEST_F(AchievementsTest, ANoticeOverTheOpenPanelIsAcknowledgedByItsOwnButton) {
+    g().days = 10;
+    stepToNextPass();
+    ASSERT_EQ(noticesShown(), std::vector<int>{4});
+    openPanel();
+    ASSERT_EQ(g().settings, 1);
+    acknowledge();
+    EXPECT_EQ(g().achi5, kAchievementAcknowledged);
+    EXPECT_TRUE(noticesShown().empty());
+}
+
 TEST_F(AchievementsTest, NoticesPendingFromALoadedGameWaitForTheNextWin) {
     g().achi3 = kAchievementWon;  // a game saved with its notice unacknowledged; `info` is not saved
     g().eco = 4;
