@@ -25,26 +25,6 @@ namespace {
 
 constexpr double kHighestType = 11;
 
-struct Building {
-    int level;
-    StationOrientation orientation;
-};
-
-// The level and orientation a house code shows, when it is one of the twelve station buildings.
-std::optional<Building> buildingOfCode(double code) {
-    for (const StationLevelCodes& l : kStationLevels) {
-        if (code == l.buildingA) return Building{l.level, StationOrientation::A};
-        if (code == l.buildingB) return Building{l.level, StationOrientation::B};
-    }
-    return std::nullopt;
-}
-
-// Type 1 is level 1 in either orientation; level L above it is type 2 (L - 1) in A and one more in B.
-double stationType(int level, StationOrientation o) {
-    if (level == 1) return 1;
-    return 2.0 * (level - 1) + (o == StationOrientation::B ? 1 : 0);
-}
-
 // The level of a type 1..11; any other number is no type.
 std::optional<int> levelOfType(double type) {
     if (!(type >= 1 && type <= kHighestType) || type != std::floor(type)) return std::nullopt;
@@ -85,7 +65,7 @@ StationPanel* firstSignOfRow(Game& game, std::size_t row) {
 // The house grid is written before the objects and the registry, so after a crash it is the newer word on a
 // station's level; without a building there the sign's type, then the row's, then the first level.
 int levelOf(Game& game, std::size_t row, Cell cell) {
-    if (const auto b = buildingOfCode(house(game, cell))) return b->level;
+    if (const auto b = stationBuildingOfCode(house(game, cell))) return b->level;
     if (const StationPanel* sign = firstSignOfRow(game, row))
         if (const auto level = levelOfType(sign->type)) return *level;
     const auto& r = game.stationlist[row];
@@ -98,12 +78,7 @@ void removeInstance(Game& game, Instance& inst) { game.room.remove(inst); }
 
 // A Station's cell is the one it noted at its creation, the cell's column and row less 1: its position is
 // snapped to world space in its first step, so it names no cell of the board.
-std::optional<Cell> stationCell(const Station& s) {
-    const Point noted{s.stationx + 1, s.stationy + 1};
-    if (!(noted.x >= 0 && noted.x < kBoardCols && noted.y >= 0 && noted.y < kBoardRows)) return std::nullopt;
-    if (noted.x != std::floor(noted.x) || noted.y != std::floor(noted.y)) return std::nullopt;
-    return Cell{static_cast<int>(noted.x), static_cast<int>(noted.y)};
-}
+std::optional<Cell> stationCell(const Station& s) { return notedStationCell(s.stationx, s.stationy); }
 
 // A station stands on road. Where the road grid, the newest file of a save, has none, or the house grid holds
 // a house, scenery or a reserved block, the station was gone before that save: its building is not put back.
@@ -140,7 +115,7 @@ std::vector<Candidate> usableStations(Game& game, RepairAudit& audit) {
             what << " cannot stand on " << cellText(*cell) << " (no road, or a house or reserved block there); removed";
             return audit.found(what.str(), [&] { removeInstance(game, s); });
         }
-        const auto b = buildingOfCode(house(game, *cell));
+        const auto b = stationBuildingOfCode(house(game, *cell));
         const int agreement = (b && b->orientation == s.orientation() ? 2 : 0) +
                               (rowRecordsCell(game.stationlist[*row], *cell) ? 1 : 0);
         usable.push_back({&s, *row, *cell, agreement});
@@ -159,7 +134,7 @@ std::vector<KeptStation> keptStations(Game& game, RepairAudit& audit) {
     CellSet claimed;
     for (const Candidate& c : usable) {
         const int level = levelOf(game, c.row, c.cell);
-        KeptStation k{c.station, c.row, c.cell, level, stationType(level, c.station->orientation()),
+        KeptStation k{c.station, c.row, c.cell, level, stationTypeOf(level, c.station->orientation()),
                       coveredStationCells(c.cell, level, c.station->orientation())};
         std::vector<Cell> cells = k.covered;
         cells.push_back(k.cell);
@@ -202,7 +177,7 @@ void eachBoardCell(F&& f) {
 void giveBackForeignBuildings(Game& game, RepairAudit& audit, const std::vector<KeptStation>& kept) {
     eachBoardCell([&](Cell c) {
         const double code = house(game, c);
-        const auto b = buildingOfCode(code);
+        const auto b = stationBuildingOfCode(code);
         if (!b) return;
         const KeptStation* k = keptOnCell(kept, c);
         if (k && b->orientation == k->station->orientation()) return;
@@ -210,7 +185,7 @@ void giveBackForeignBuildings(Game& game, RepairAudit& audit, const std::vector<
         line << "the station building on " << cellText(c)
              << (k ? " faces the other way from its station" : " has no station") << "; its cells are given back";
         audit.found(line.str(), [&] {
-            restoreStationCells(game, c, stationType(b->level, b->orientation));
+            restoreStationCells(game, c, stationTypeOf(b->level, b->orientation));
             audit.mapChanged();
         });
     });

@@ -5,6 +5,7 @@
 
 #include "platform/fields.h"
 #include "platform/ini.h"
+#include "stations/station_row.h"
 #include "world/cell_codes.h"
 #include "world/coords.h"
 #include "world/station_registry.h"
@@ -81,10 +82,7 @@ int pickFrom(Rng& rng, std::span<const int> list) {
 
 // The cell a row's station stands on, or none when its columns point off the board.
 std::optional<Cell> stationCell(const StationList::value_type& row) {
-    const double i = row[station_col::Column] + 1;
-    const double j = row[station_col::Row] + 1;
-    if (!(i >= 0 && i < kBoardCols && j >= 0 && j < kBoardRows)) return std::nullopt;
-    return Cell{static_cast<int>(i), static_cast<int>(j)};
+    return notedStationCell(row[station_col::Column], row[station_col::Row]);
 }
 
 // House codes are summed as plain numbers, the station's own cells included; cells off the board count 0.

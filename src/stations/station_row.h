@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cmath>
 #include <optional>
 
+#include "world/coords.h"
 #include "world/game.h"
 
 namespace qv {
@@ -16,6 +18,16 @@ inline std::optional<std::size_t> stationRow(double number) {
     const auto row = static_cast<std::size_t>(number);
     if (static_cast<double>(row) != number) return std::nullopt;
     return row;
+}
+
+// The cell a station noted as its column and row less 1 (its object's stationx/stationy, its row's first two
+// columns), or none when they name no cell of the board.
+inline std::optional<Cell> notedStationCell(double column, double row) {
+    const double i = column + 1;
+    const double j = row + 1;
+    if (!(i >= 0 && i < kBoardCols && j >= 0 && j < kBoardRows)) return std::nullopt;
+    if (i != std::floor(i) || j != std::floor(j)) return std::nullopt;
+    return Cell{static_cast<int>(i), static_cast<int>(j)};
 }
 
 inline std::array<double, kStationCols>* stationRowOf(Game& game, double number) {

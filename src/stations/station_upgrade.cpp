@@ -93,13 +93,6 @@ std::optional<Cell> firstBlockedCell(const Game& game, Cell station, std::span<c
     return std::nullopt;
 }
 
-std::optional<StationOrientation> orientationOfBuilding(double code, int level) {
-    const StationLevelCodes& l = kStationLevels[static_cast<std::size_t>(level - 1)];
-    if (code == l.buildingA) return StationOrientation::A;
-    if (code == l.buildingB) return StationOrientation::B;
-    return std::nullopt;
-}
-
 // Even types are orientation A, odd ones above 1 are B; type 1, either, covers nothing.
 StationOrientation orientationOfType(double type) {
     return type > 1 && std::fmod(type, 2) == 1 ? StationOrientation::B : StationOrientation::A;
@@ -109,24 +102,37 @@ StationOrientation orientationOfType(double type) {
 
 double stationLevelOfType(double type) { return std::floor(type / 2) + 1; }
 
+double stationTypeOf(int level, StationOrientation o) {
+    if (level == 1) return 1;
+    return 2.0 * (level - 1) + (o == StationOrientation::B ? 1 : 0);
+}
+
+std::optional<StationBuilding> stationBuildingOfCode(double code) {
+    for (const StationLevelCodes& l : kStationLevels) {
+        if (code == l.buildingA) return StationBuilding{l.level, StationOrientation::A};
+        if (code == l.buildingB) return StationBuilding{l.level, StationOrientation::B};
+    }
+    return std::nullopt;
+}
+
 std::optional<double> upgradeStationCells(Game& game, Cell station, int k) {
     if (k < 1 || k > kStationUpgrades) return std::nullopt;
-    const auto o = orientationOfBuilding(game.dshouse.read(station.i, station.j), k);
-    if (!o) return std::nullopt;
+    const std::optional<StationBuilding> building = stationBuildingOfCode(game.dshouse.read(station.i, station.j));
+    if (!building || building->level != k) return std::nullopt;
+    const StationOrientation o = building->orientation;
     const UpgradeNeeds& needs = kUpgradeNeeds[static_cast<std::size_t>(k - 1)];
-    if (const auto blocked = firstBlockedCell(game, station, needs.of(*o), *o)) {
+    if (const auto blocked = firstBlockedCell(game, station, needs.of(o), o)) {
         if (needs.marksBlockedCell) markBlockedCell(game, *blocked);
         return std::nullopt;
     }
     const StationLevelCodes& next = kStationLevels[static_cast<std::size_t>(k)];
-    game.dshouse.write(station.i, station.j, next.building(*o));
-    for (const Offset at : coveredCells(next.level, *o)) {
+    game.dshouse.write(station.i, station.j, next.building(o));
+    for (const Offset at : coveredCells(next.level, o)) {
         const Cell c = beside(station, at);
-        game.dshouse.write(c.i, c.j, next.covered(*o));
+        game.dshouse.write(c.i, c.j, next.covered(o));
     }
     relayMap(game, game.g.daytime);
-    // Level k + 1 is type 2k in orientation A and 2k + 1 in B.
-    return 2.0 * k + (*o == StationOrientation::B ? 1 : 0);
+    return stationTypeOf(k + 1, o);
 }
 
 std::vector<Cell> coveredStationCells(Cell station, double level, StationOrientation o) {

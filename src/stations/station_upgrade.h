@@ -20,6 +20,16 @@ inline constexpr int kStationUpgrades = kStationTopLevel - 1;
 // The level 1..6 a station type shows: type 1 is level 1, types 2 and 3 level 2, ... types 10 and 11 level 6.
 // A type from a damaged save may give any number; it then matches no level.
 double stationLevelOfType(double type);
+// The type of a station of the level (1..6) in the orientation: type 1 is level 1 in either, level L above it
+// is type 2 (L - 1) in A and one more in B.
+double stationTypeOf(int level, StationOrientation o);
+
+// The level and orientation a house code shows, when it is one of the twelve station buildings.
+struct StationBuilding {
+    int level;
+    StationOrientation orientation;
+};
+std::optional<StationBuilding> stationBuildingOfCode(double code);
 
 // Upgrade k (1..5) takes a station from level k to k + 1.
 struct StationUpgrade {
