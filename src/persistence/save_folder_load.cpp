@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "persistence/game_loader.h"
+#include "platform/damaged_file.h"
 #include "world/game.h"
 
 namespace fs = std::filesystem;
@@ -17,8 +18,6 @@ namespace fs = std::filesystem;
 namespace qv {
 
 namespace {
-
-constexpr const char* kDamagedSuffix = ".damaged";
 
 // What stands at a save file's path before it is read: nothing, something that cannot even be looked at (the
 // reason), or a file to read.
@@ -41,29 +40,11 @@ bool usable(const std::optional<IniFile>& ini, SaveFile f) {
     return ini->hasSection("Save") || (f == SaveFile::Objects && ini->hasSection("instance_0"));
 }
 
-bool standsThere(const fs::path& file) {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(file, error));
-}
-
-// "<file>.damaged", or with a number after it when an earlier damaged save already holds that name.
-fs::path asideName(const fs::path& file) {
-    fs::path aside = file.string() + kDamagedSuffix;
-    for (int n = 1; standsThere(aside); ++n) aside = file.string() + kDamagedSuffix + "." + std::to_string(n);
-    return aside;
-}
-
 // Renames the files that were read and held nothing of use aside; nothing is deleted, so the player or a
 // maintainer can look.
 void moveAside(const fs::path& folder, const SaveFolderFiles& read) {
-    for (std::size_t k = 0; k < kSaveFileCount; ++k) {
-        if (!read.files[k]) continue;
-        const fs::path file = folder / kSaveFileNames[k];
-        const fs::path aside = asideName(file);
-        std::error_code error;
-        fs::rename(file, aside, error);
-        if (error) std::cerr << "quintavel: cannot move " << file.string() << " aside: " << error.message() << "\n";
-    }
+    for (std::size_t k = 0; k < kSaveFileCount; ++k)
+        if (read.files[k]) moveAsideAsDamaged(folder / kSaveFileNames[k]);
 }
 
 // "Save.ini.<pid>.tmp" and the like: what a save cut short by a crash leaves behind. Nothing renames such a file

@@ -7,8 +7,10 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <system_error>
 #include <utility>
 
+#include "platform/damaged_file.h"
 #include "platform/json.h"
 #include "platform/safe_write.h"
 
@@ -56,20 +58,31 @@ LocalGameService::LocalGameService(std::filesystem::path folder, std::string pla
 
 void LocalGameService::load() {
     std::error_code error;
-    if (!std::filesystem::exists(file_, error) && !error) return;  // a first start: nothing won yet
-    std::ifstream in(file_, std::ios::binary);
-    if (!in.is_open() || error) {
-        std::cerr << "quintavel: cannot read the game service's file " << file_.string()
-                  << "; starting with no achievements or scores\n";
+    const std::filesystem::file_status status = std::filesystem::status(file_, error);
+    if (status.type() == std::filesystem::file_type::not_found) return;  // a first start: nothing won yet
+    // Only a regular file is opened: a pipe would hold the start up. What cannot be read may be whole and only
+    // out of reach for now, so it is neither moved nor written over.
+    std::ifstream in;
+    if (!error && std::filesystem::is_regular_file(status)) in.open(file_, std::ios::binary);
+    if (!in.is_open()) {
+        std::cerr << "quintavel: cannot read the game service's file " << file_.string() << " ("
+                  << (error ? error.message() : "not a readable file")
+                  << "); starting with no achievements or scores, and nothing won now is written to it\n";
+        fileUntouchable_ = true;
         return;
     }
     std::stringstream text;
     text << in.rdbuf();
+    in.close();
     const std::optional<Json> decoded = decodeJson(text.str());
     const std::optional<std::string> fault = decoded ? shapeFault(*decoded) : "not JSON";
     if (fault) {
-        std::cerr << "quintavel: the game service's file " << file_.string() << " is damaged (" << *fault
-                  << "); starting with no achievements or scores\n";
+        // A fresh file takes its place at the next win; the old one stays for the player to look at.
+        const std::optional<std::filesystem::path> aside = moveAsideAsDamaged(file_);
+        std::cerr << "quintavel: the game service's file " << file_.string() << " is damaged (" << *fault << "); "
+                  << (aside ? "it is kept as " + aside->string() : "it stays, and nothing won now is written to it")
+                  << "; starting with no achievements or scores\n";
+        fileUntouchable_ = !aside;
         return;
     }
     if (decoded->contains(kAchievementsKey))
@@ -83,6 +96,7 @@ void LocalGameService::load() {
 }
 
 bool LocalGameService::write() const {
+    if (fileUntouchable_) return false;  // told once, when the file was read
     Json boards = Json::object();
     for (const auto& [name, entries] : boards_) {
         Json list = Json::array();

@@ -24,8 +24,10 @@ struct BoardEntry {
 
 class LocalGameService final : public GameService {
 public:
-    // Reads the file in `folder`; a file that cannot be read or is not the service's is one line on stderr and
-    // an empty service. `player` is the name the player's scores go under.
+    // Reads the file in `folder`; a file that cannot be read or is not the service's is a line on stderr and an
+    // empty service. A damaged file is moved aside as "<file>.damaged"; one that cannot be read is left as it is
+    // and never written, so its records outlast a run that could not see them. `player` is the name the
+    // player's scores go under.
     LocalGameService(std::filesystem::path folder, std::string player);
 
     bool isUnlocked(const std::string& achievement) const override;
@@ -53,6 +55,7 @@ private:
     std::string player_;
     std::set<std::string> unlocked_;
     std::map<std::string, std::vector<BoardEntry>> boards_;  // each from the best score down
+    bool fileUntouchable_ = false;  // the file could not be read or moved aside: this run keeps out of it
     ServiceRequest lastRequest_ = kRequestNotStarted;
     // Replies asked for since the last poll, and those the next poll delivers: none comes in the step it was
     // asked in.

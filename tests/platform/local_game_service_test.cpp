@@ -1,10 +1,12 @@
 // The local game service: what it keeps in its file across a restart, the best score per player and the top
-// places it answers with, replies that arrive only on a later poll, and a damaged file that gives an empty
-// service with a line on stderr.
+// places it answers with, replies that arrive only on a later poll, a damaged file that is moved aside for an
+// empty service, and one that cannot be read, which the service keeps out of.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/json.h"
 #include "platform/local_game_service.h"
@@ -17,6 +19,10 @@ class LocalGameServiceTest : public ::testing::Test {
 protected:
     std::filesystem::path file() const { return dir.path() / kGameServiceFile; }
     void writeFile(const std::string& text) const { std::ofstream(file()) << text; }
+    static std::string readFile(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
     // The replies of the polls until one comes, and how many polls that took.
     static std::pair<std::vector<ServiceReply>, int> pollUntilAnswered(GameService& s) {
         for (int polls = 1; polls <= 5; ++polls)
@@ -74,18 +80,65 @@ TEST_F(LocalGameServiceTest, RepliesComeOnALaterPollWithTheRequestsIdAndTheTopPl
     EXPECT_NE(upload, asked);
 }
 
-TEST_F(LocalGameServiceTest, ADamagedFileIsALineOnStderrAndAnEmptyService) {
-    for (const char* damaged : {"{\"achievements\": [\"ach_quintavel_01\"", "[1, 2]", "{\"achievements\": 5}",
-                                "{\"achievements\": [\"ach_quintavel_01\", 3]}",
-                                R"({"achievements": ["ach_quintavel_01"], "boards": {"most_money": [{"name": "a"}]}})",
-                                R"({"boards": {"most_money": [{"name": "a", "score": 1.5}]}})", ""}) {
-        writeFile(damaged);
+TEST_F(LocalGameServiceTest, ADamagedFileIsMovedAsideWithALineOnStderrAndAnEmptyServiceWritesAFreshOne) {
+    const std::vector<std::string> damaged{"{\"achievements\": [\"ach_quintavel_01\"", "[1, 2]", "{\"achievements\": 5}",
+                                           "{\"achievements\": [\"ach_quintavel_01\", 3]}",
+                                           R"({"achievements": ["ach_quintavel_01"], "boards": {"most_money": [{"name": "a"}]}})",
+                                           R"({"boards": {"most_money": [{"name": "a", "score": 1.5}]}})", ""};
+    for (std::size_t k = 0; k < damaged.size(); ++k) {
+        writeFile(damaged[k]);
+        // An earlier damaged file keeps its name; this one takes the next.
+        const std::string aside = file().string() + ".damaged" + (k ? "." + std::to_string(k) : "");
         testing::internal::CaptureStderr();
         LocalGameService service(dir.path(), "me");
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("damaged"), std::string::npos) << damaged;
-        EXPECT_FALSE(service.isUnlocked("ach_quintavel_01")) << damaged;
-        EXPECT_TRUE(service.board("most_money").empty()) << damaged;
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_NE(told.find("damaged"), std::string::npos) << damaged[k];
+        EXPECT_NE(told.find(aside), std::string::npos) << told;
+        EXPECT_FALSE(service.isUnlocked("ach_quintavel_01")) << damaged[k];
+        EXPECT_TRUE(service.board("most_money").empty()) << damaged[k];
+        EXPECT_FALSE(std::filesystem::exists(file())) << damaged[k];
+        EXPECT_EQ(readFile(aside), damaged[k]);
     }
+    {
+        LocalGameService service(dir.path(), "me");
+        service.unlock("ach_quintavel_02");
+    }
+    EXPECT_TRUE(LocalGameService(dir.path(), "me").isUnlocked("ach_quintavel_02"));
+    EXPECT_EQ(readFile(file().string() + ".damaged"), damaged[0]) << "the fresh file leaves the damaged one be";
+}
+
+// Something at the file's name that cannot be read may hold the player's records: it stays as it is.
+TEST_F(LocalGameServiceTest, AFileThatCannotBeReadIsNeitherMovedNorWrittenOver) {
+    namespace fs = std::filesystem;
+    const fs::path folder = dir.path() / "folder";
+    const fs::path looped = dir.path() / "looped";
+    const fs::path locked = dir.path() / "locked";
+    for (const fs::path& d : {folder, looped, locked}) fs::create_directory(d);
+    fs::create_directory(folder / kGameServiceFile);
+    fs::create_symlink(kGameServiceFile, looped / kGameServiceFile);  // a link to itself
+    const std::string records = R"({"achievements": ["ach_quintavel_03"]})";
+    std::ofstream(locked / kGameServiceFile) << records;
+    fs::permissions(locked / kGameServiceFile, fs::perms::none);
+    std::vector<fs::path> cases{folder, looped};
+    if (!std::ifstream(locked / kGameServiceFile).is_open()) cases.push_back(locked);  // not when run as root
+    for (const fs::path& at : cases) {
+        testing::internal::CaptureStderr();
+        LocalGameService service(at, "me");
+        service.unlock("ach_quintavel_01");
+        service.uploadScore("most_money", 100);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_NE(told.find("cannot read"), std::string::npos) << told;
+        EXPECT_NE(told.find("nothing won now is written"), std::string::npos) << told;
+        EXPECT_TRUE(service.isUnlocked("ach_quintavel_01")) << "the run goes on with it";
+        const auto [replies, polls] = pollUntilAnswered(service);
+        ASSERT_EQ(replies.size(), 1u) << at;
+        EXPECT_FALSE(replies[0].uploaded) << at;
+        EXPECT_FALSE(fs::exists(at / (std::string(kGameServiceFile) + ".damaged"))) << at;
+    }
+    EXPECT_TRUE(fs::is_directory(folder / kGameServiceFile));
+    EXPECT_TRUE(fs::is_symlink(looped / kGameServiceFile));
+    fs::permissions(locked / kGameServiceFile, fs::perms::owner_read);
+    EXPECT_EQ(readFile(locked / kGameServiceFile), records);
 }
 
 TEST_F(LocalGameServiceTest, AFileThatCannotBeWrittenFailsTheUploadButKeepsThePlaying) {
