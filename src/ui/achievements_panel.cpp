@@ -6,6 +6,7 @@
 
 #include "art/catalog.h"
 #include "art/sounds.h"
+#include "platform/ini.h"
 #include "ui/achievements.h"
 #include "ui/leaderboard.h"
 #include "world/game.h"
@@ -23,6 +24,15 @@ constexpr Colour kRewardText{242, 194, 50};
 constexpr std::size_t kLongestName = 20;  // a longer name is cut, so it never runs into its score
 // The whole panel counts as its control, so a gesture on it belongs to it and to nothing under it.
 constexpr std::array<HitArea, 3> kPanelControls{kAchievementsPanelClose, kUploadButton, kAchievementsPanelArea};
+
+// A name longer than the column holds, cut after whole characters: a byte that continues a UTF-8 character
+// never ends the cut.
+std::string fitted(const std::string& name) {
+    if (name.size() <= kLongestName) return name;
+    std::size_t cut = kLongestName - 3;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    return name.substr(0, cut) + "...";
+}
 
 double rowY(std::size_t row) { return kPanelFirstRowY + kPanelRowStep * static_cast<double>(row); }
 
@@ -50,15 +60,16 @@ void drawAchievements(const Globals& g, DrawList& out) {
 
 void drawTopTen(const Leaderboard& board, DrawList& out) {
     for (std::size_t k = 0; k < kLeaderboardSlots; ++k) {
-        rowText(out, std::to_string(k + 1) + ".", kRankX, k, kNotWonText, HAlign::Right);
-        // A slot no entry has filled shows a dash for its name.
-        if (board.steam_rank[k] == 0) {
+        // A slot no entry has filled keeps its row's number and shows a dash for its name; a filled one shows the
+        // place the service gave, which ties may share.
+        const bool filled = board.steam_rank[k] != 0;
+        const double place = filled ? board.steam_rank[k] : static_cast<double>(k + 1);
+        rowText(out, formatNumber(place) + ".", kRankX, k, kNotWonText, HAlign::Right);
+        if (!filled) {
             rowText(out, "-", kNameX, k, kNotWonText, HAlign::Left);
             continue;
         }
-        std::string name = board.steam_name[k];
-        if (name.size() > kLongestName) name = name.substr(0, kLongestName - 3) + "...";
-        rowText(out, name, kNameX, k, kWonText, HAlign::Left);
+        rowText(out, fitted(board.steam_name[k]), kNameX, k, kWonText, HAlign::Left);
         rowText(out, moneyText(board.steam_score[k]), kScoreX, k, kRewardText, HAlign::Right);
     }
 }

@@ -78,7 +78,8 @@ void Leaderboard::takeEntries(const std::string& text) {
 
 void Leaderboard::upload(Game& game) {
     upload_ID = game.gameService().uploadScore(kMoneyBoard, game.g.money);
-    if (upload_ID == kRequestNotStarted) setTimer(kUploadErrorTimer, kUploadErrorDelay);
+    // An upload under way takes back the error an earlier one that never started is still to tell.
+    setTimer(kUploadErrorTimer, upload_ID == kRequestNotStarted ? kUploadErrorDelay : -1);
 }
 
 void Leaderboard::drawScreen(Game& game, DrawList& out) {

@@ -9,6 +9,7 @@
 #include "platform/game_service.h"
 #include "platform/geometry.h"
 #include "platform/room.h"
+#include "ui/achievements.h"
 #include "ui/menu_common.h"
 #include "world/controls.h"
 
@@ -17,9 +18,10 @@ namespace qv {
 inline constexpr const char* kMoneyBoard = "most_money";
 inline constexpr int kLeaderboardSlots = 10;
 
-// The box that says an upload failed, and its button that takes it down; it stands where notices do.
-inline constexpr Point kUploadErrorAt{512, 465};
-inline constexpr ScreenRect kUploadErrorOk{444, 482, 596, 554};
+// The box that says an upload failed, and its button that takes it down: painted as a notice is, where notices
+// stand.
+inline constexpr Point kUploadErrorAt = kAchievementNoticeAt;
+inline constexpr ScreenRect kUploadErrorOk = kAchievementAcknowledge;
 inline constexpr ScreenRect kUploadErrorBox{332, 340, 692, 590};
 
 class Leaderboard final : public Instance {

@@ -34,7 +34,7 @@ public:
         asked.push_back(board + " " + std::to_string(first) + ".." + std::to_string(last));
         return kDownload;
     }
-    ServiceRequest uploadScore(const std::string&, double) override { return kRequestNotStarted; }
+    ServiceRequest uploadScore(const std::string&, double) override { return uploadStarts; }
     std::vector<ServiceReply> poll() override { return std::exchange(replies, {}); }
     bool takeScreenshotRequest() override { return std::exchange(screenshotAsked, false); }
     void handScreenshot(const std::filesystem::path& file, int, int) override { handed.push_back(file); }
@@ -47,6 +47,7 @@ public:
     }
 
     static constexpr ServiceRequest kDownload = 41;
+    ServiceRequest uploadStarts = kRequestNotStarted;  // what the next upload answers
     std::vector<std::string> unlocked;
     int unlocks = 0;
     std::vector<std::string> asked;
@@ -64,6 +65,13 @@ protected:
         std::vector<DrawCommand> found;
         for (const DrawCommand& d : h.game().draws.commands())
             if (d.layer == Layer::Screen && d.kind == DrawKind::Image && d.sprite == sprite) found.push_back(d);
+        return found;
+    }
+    // The texts drawn in one column of the screen, from the top down.
+    std::vector<std::string> screenColumn(double x) {
+        std::vector<std::string> found;
+        for (const DrawCommand& d : h.game().draws.commands())
+            if (d.layer == Layer::Screen && d.kind == DrawKind::Text && d.x == x) found.push_back(d.text);
         return found;
     }
     bool screenText(const std::string& words) {
@@ -255,6 +263,35 @@ TEST_F(LeaderboardTest, RepliesOfAnotherRequestOrOfTheWrongShapeLeaveTheTables) 
         EXPECT_EQ(board().steam_name[2], "p3") << wrong;
         EXPECT_EQ(board().steam_rank[3], 0) << wrong;
     }
+}
+
+TEST_F(LeaderboardTest, ThePanelShowsThePlacesTheServiceGaveAndCutsLongNamesAfterWholeCharacters) {
+    // Sixteen letters and an "é" whose second byte would be the last one kept; a 20-byte name fits whole.
+    const std::string accented = "abcdefghijklmnop\xC3\xA9xyz";
+    answer(R"({"entries":[{"name":"tie one","score":9,"rank":1},{"name":"tie two","score":9,"rank":1},
+                          {"name":")" + accented + R"(","score":5,"rank":3},
+                          {"name":"abcdefghijklmnopqrstu","score":4,"rank":4},
+                          {"name":"abcdefghijklmnopqrst","score":3,"rank":5}]})");
+    openPanel();
+    EXPECT_EQ(screenColumn(kRankX),
+              (std::vector<std::string>{"1.", "1.", "3.", "4.", "5.", "6.", "7.", "8.", "9.", "10."}));
+    const std::vector<std::string> names = screenColumn(kNameX);
+    ASSERT_EQ(names.size(), 10u);
+    EXPECT_EQ(names[2], "abcdefghijklmnop...");
+    EXPECT_EQ(names[3], "abcdefghijklmnopq...");
+    EXPECT_EQ(names[4], "abcdefghijklmnopqrst");
+    EXPECT_EQ(names[5], "-") << "an empty slot";
+}
+
+TEST_F(LeaderboardTest, AnUploadThatStartsTakesBackTheErrorOfOneThatCouldNot) {
+    openPanel();
+    h.leftClickScreen(centreOf(kUploadButton));
+    h.step(10);
+    service.uploadStarts = 57;
+    h.leftClickScreen(centreOf(kUploadButton));
+    h.step(static_cast<int>(Leaderboard::kUploadErrorDelay));
+    EXPECT_FALSE(board().showingUploadError());
+    EXPECT_TRUE(screenImages(art::spr_uploadfailed).empty());
 }
 
 TEST_F(AchievementsTest, ThePanelListsBothTablesAndItsUploadKeepsTheMoneyOnTheBoard) {
