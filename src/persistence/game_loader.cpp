@@ -11,6 +11,7 @@
 #include "persistence/saved_object.h"
 #include "stations/station.h"
 #include "stations/station_row.h"
+#include "world/day_night.h"
 #include "world/game.h"
 #include "world/game_state.h"
 #include "world/world_tiles.h"
@@ -43,7 +44,10 @@ void loadGlobals(Game& game, const IniFile& ini) {
     g.savedinstances = source.number(kSavedInstancesKey);
     for (const SavedGlobal& s : kGlobalsBeforeTimers) read(s);
     // 0 cancels a timer, so the day and night cycle goes on exactly where it stood.
-    if (GameState* state = game.room.first<GameState>()) restoreFields(*state, source, game.sprites());
+    if (GameState* state = game.room.first<GameState>()) {
+        restoreFields(*state, source, game.sprites());
+        restartStoppedCycle(*state);
+    }
     for (const SavedGlobal& s : kGlobalsAfterTimers) read(s);
     game.view.x = g.viewwidth;
     game.view.y = g.viewheight;

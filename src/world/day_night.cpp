@@ -82,10 +82,19 @@ void switchDaySetting(Game& game, GameState& s) {
     const double setting = std::fmod(game.g.daysetting + 1, kDaySettings);
     game.g.daysetting = setting;
     if (game.g.days > 0) game.g.days -= 1;
+    // Only the restart may put the cycle into the new mode: a tick of the old one still armed would count a day
+    // again or lay the map in the old mode's look.
+    cancelAllBut(s, {kRestartTimer});
     s.setTimer(kRestartTimer, kSettingRestartDelay);
     // The cycle restarts in the morning's fade; the fixed modes show no overlay.
     s.alpha = setting == 0 ? 0.7 : 0;
     relayMap(game, setting == 2 ? 1 : 0);
+}
+
+void restartStoppedCycle(GameState& s) {
+    for (int t = 0; t < kDayNightTimers; ++t)
+        if (s.timer(t) > 0) return;
+    s.setTimer(kRestartTimer, kSettingRestartDelay);
 }
 
 void runDayNightTimer(Game& game, GameState& s, int timer) {

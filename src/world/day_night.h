@@ -12,8 +12,12 @@ inline constexpr int kDayNightTimers = 8;
 void runDayNightTimer(Game& game, GameState& state, int timer);
 
 // Moves `daysetting` on to the next of cycle, always day and always night: the map is relaid at once in the
-// new setting's look, the day under way is counted again (so `days` drops by one unless it is 0), and the
-// restart timer puts the cycle into the new mode 10 steps later.
+// new setting's look, the day under way is counted again (so `days` drops by one unless it is 0), the old mode's
+// timers stop, and the restart timer puts the cycle into the new mode 10 steps later.
 void switchDaySetting(Game& game, GameState& state);
+
+// A loaded game whose cycle timers all stand still would count no day ever again: the restart timer starts the
+// cycle from the loaded time 10 steps later, as a change of the day setting does.
+void restartStoppedCycle(GameState& state);
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 // load step, the values a damaged file cannot be trusted with, and what the player sees when a save fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -153,11 +154,34 @@ TEST(Load, MissingKeysReadAsZeroExceptWhereZeroWouldCorruptTheGame) {
     EXPECT_EQ(g.achi1, 0);
     EXPECT_EQ(g.sound, 0) << "the old files' quirk: a save without the key plays silently";
     EXPECT_EQ(g.on, 0);
-    const GameState& state = *h.game().room.first<GameState>();
-    for (int t = 0; t < 8; ++t) EXPECT_LE(state.timer(t), 0) << "no timer key: the cycle stands at the loaded time";
-    h.step(20000);
-    EXPECT_EQ(h.g().daytime, 1);
-    EXPECT_EQ(h.g().days, 4);
+}
+
+// A save whose day and night timers are all stopped (keys lost, or a hand edit) would stop the days for good; the
+// cycle starts again from the loaded time as a change of the day setting starts it. A save with a timer running
+// goes on from there.
+TEST(Load, ADayAndNightCycleWithNoTimerRunningStartsAgainTenStepsLater) {
+    struct Case {
+        const char* what;
+        std::string timers;
+        double restartAfterLoad;  // steps left on timer 0 the step after the load, or 0 when it is not armed
+    };
+    const std::vector<Case> cases{
+        {"no timer keys", "", 9},
+        {"every timer stopped", "obj_nullazo_alarm0=-1\nobj_nullazo_alarm3=0\nobj_nullazo_alarm7=-1\n", 9},
+        {"the night timer running", "obj_nullazo_alarm5=3000\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h(7, Files{{"Save.ini", "[Save]\ndays=4\ndaytime=1\n" + c.timers}});
+        h.step(4);
+        const GameState& state = *h.game().room.first<GameState>();
+        EXPECT_EQ(std::max(state.timer(GameState::kRestartTimer), 0.0), c.restartAfterLoad);
+        if (c.restartAfterLoad == 0) continue;
+        h.step(200);
+        EXPECT_EQ(h.g().daytime, 0) << "the morning after the loaded night";
+        h.stepUntil(8000, [&] { return h.g().daytime == 1; });
+        EXPECT_EQ(h.g().days, 5);
+    }
 }
 
 TEST(Load, MoneyThatIsNoNumberKeepsTheNewGamesAndARichCompanyKeepsItsOwn) {

@@ -150,6 +150,33 @@ TEST_F(SettingsTest, AlwaysNightAtDayThreeGivesTheDayBackTwentyStepsLater) {
     EXPECT_EQ(state().timer(GameState::kAlwaysNightTimer), 10800);
 }
 
+// However quickly the player clicks on, only the mode chosen last runs its timers: always night after always day
+// stays at night and counts one day per tick, with no always-day tick left armed from the click before.
+TEST(DaySettingRun, AQuickRunOfSettingsLeavesOnlyTheLastModesTimers) {
+    for (const int stepsBetween : {0, 2, 9, 10, 11, 15}) {
+        SCOPED_TRACE(stepsBetween);
+        Harness h{7};
+        h.step(40);  // the dawn fade of a new game is under way
+        h.leftClickScreen(kTutorialClose.centre);
+        h.leftClickScreen(kSettingsButton.centre);
+        h.step();
+        ASSERT_EQ(h.g().days, 0);
+        h.leftClickScreen(kDaySettingButton.centre);
+        h.step(stepsBetween);
+        h.leftClickScreen(kDaySettingButton.centre);
+        ASSERT_EQ(h.g().daysetting, 2);
+        const GameState& state = *h.game().room.first<GameState>();
+        h.step(40);
+        EXPECT_EQ(h.g().daytime, 1);
+        EXPECT_EQ(h.g().days, 1);
+        for (int t = 0; t < 7; ++t) EXPECT_LE(state.timer(t), 0) << "timer " << t;
+        EXPECT_GT(state.timer(GameState::kAlwaysNightTimer), 0);
+        h.step(10800);
+        EXPECT_EQ(h.g().daytime, 1);
+        EXPECT_EQ(h.g().days, 2);
+    }
+}
+
 TEST_F(SettingsTest, ADaySettingAtDayZeroLosesNoDay) {
     openSettings();
     ASSERT_EQ(h.g().days, 0);
