@@ -5,8 +5,10 @@
 #include <string>
 
 #include "buses/bus.h"
+#include "roads/camera.h"
 #include "persistence/save_codec.h"
 #include "persistence/save_repair.h"
+#include "persistence/save_repair_audit.h"
 #include "persistence/saved_globals.h"
 #include "persistence/saved_object.h"
 #include "stations/station.h"
@@ -32,7 +34,15 @@ constexpr long kMostSavedObjects = 20000;
 
 void warn(const std::string& file, const std::string& what) { std::cerr << "quintavel: " << file << ": " << what << "\n"; }
 
-void loadGlobals(Game& game, const IniFile& ini) {
+// The stored object count, when it is one: a whole number of at least 0.
+std::optional<double> objectCount(const SavedSection& source) {
+    const std::optional<double> count = source.present(kSavedInstancesKey);
+    if (!count || *count < 0 || *count != std::floor(*count)) return std::nullopt;
+    return count;
+}
+
+// Gives whether "Save.ini" said how many objects its save holds.
+bool loadGlobals(Game& game, const IniFile& ini) {
     const SavedSection source(ini, saveFileName(SaveFile::Save), kSection);
     Globals& g = game.g;
     const auto read = [&](const SavedGlobal& s) {
@@ -41,7 +51,8 @@ void loadGlobals(Game& game, const IniFile& ini) {
         if (value) g.*s.value = *value;
         else if (!s.missingKeepsNewGame) g.*s.value = 0;
     };
-    g.savedinstances = source.number(kSavedInstancesKey);
+    const std::optional<double> count = objectCount(source);
+    g.savedinstances = count.value_or(0);
     for (const SavedGlobal& s : kGlobalsBeforeTimers) read(s);
     // 0 cancels a timer, so the day and night cycle goes on exactly where it stood.
     if (GameState* state = game.room.first<GameState>()) {
@@ -51,6 +62,19 @@ void loadGlobals(Game& game, const IniFile& ini) {
     for (const SavedGlobal& s : kGlobalsAfterTimers) read(s);
     game.view.x = g.viewwidth;
     game.view.y = g.viewheight;
+    // A view off the board would show empty ground until the player first drags it.
+    clampViewToWorld(game.view);
+    if (game.view.x != g.viewwidth || game.view.y != g.viewheight) {
+        const bool offTheWorld = !(g.viewwidth >= 0 && g.viewwidth <= kWorldWidth && g.viewheight >= 0 &&
+                                   g.viewheight <= kWorldHeight);
+        if (offTheWorld)
+            warn(saveFileName(SaveFile::Save), "the view at " + pointText({g.viewwidth, g.viewheight}) +
+                                                   " lies off the world; it opens at " +
+                                                   pointText({game.view.x, game.view.y}));
+        g.viewwidth = game.view.x;
+        g.viewheight = game.view.y;
+    }
+    return count.has_value();
 }
 
 // An empty value leaves the grid as the new game made it and lays no tiles for it.
@@ -86,27 +110,68 @@ void resumeBus(Game& game, Bus& bus, const SavedSection& source) {
     bus.resumeSavedPath(game, source.number("obj_bus_01_path_speed"), source.present("obj_bus_01_path_position"));
 }
 
+// What a game can never hold more of is not made: beyond 30 buses or 30 stations the rest of a file's objects of
+// that class are skipped, and so is any object far off the world; the skipped ones are told in one line each
+// kind, not one line each object.
+class ObjectLimits {
+public:
+    bool admits(const std::string& name, Point at, const std::string& section) {
+        if (std::fabs(at.x) > kFarthestPosition || std::fabs(at.y) > kFarthestPosition) {
+            if (farOff_++ == 0) firstFarOff_ = section;
+            return false;
+        }
+        const bool bus = name == Bus::kSaveName;
+        const bool station = name == Station::kSaveNameA || name == Station::kSaveNameB;
+        if (bus) return take(buses_, skippedBuses_);
+        if (station) return take(stations_, skippedStations_);
+        return true;
+    }
+    void report(const std::string& file) const {
+        if (farOff_ > 0)
+            warn(file, std::to_string(farOff_) + (farOff_ == 1 ? " object lies" : " objects lie") +
+                           " far off the world and " + (farOff_ == 1 ? "is" : "are") + " skipped, the first [" +
+                           firstFarOff_ + "]");
+        if (skippedBuses_ > 0 || skippedStations_ > 0)
+            warn(file, "a game holds at most " + std::to_string(kMostOfAKind) + " buses and " +
+                           std::to_string(kMostOfAKind) + " stations; " + std::to_string(skippedBuses_) +
+                           " buses and " + std::to_string(skippedStations_) + " stations more are skipped");
+    }
+
+private:
+    static constexpr long kMostOfAKind = 30;
+    static bool take(long& made, long& skipped) {
+        if (made == kMostOfAKind) {
+            ++skipped;
+            return false;
+        }
+        ++made;
+        return true;
+    }
+    long buses_ = 0, stations_ = 0;
+    long skippedBuses_ = 0, skippedStations_ = 0;
+    long farOff_ = 0;
+    std::string firstFarOff_;
+};
+
+// Reading stops at the first number without a section, so the file's own size bounds it.
 void loadObjects(Game& game, const IniFile& ini) {
-    if (!(game.g.savedinstances > 0)) return;
     const std::string file = saveFileName(SaveFile::Objects);
-    // Reading stops at the first number without a section, so the file's own size bounds it.
+    ObjectLimits limits;
     for (long n = 0;; ++n) {
         const std::string section = kObjectSectionPrefix + std::to_string(n);
-        if (!ini.hasSection(section)) return;
+        if (!ini.hasSection(section)) break;
         if (n == kMostSavedObjects) {
             warn(file, "more than " + std::to_string(kMostSavedObjects) + " objects; the rest are skipped");
-            return;
+            break;
         }
         const SavedSection source(ini, file, section);
         const std::string name = source.text("name");
         const Point at{source.number("x"), source.number("y")};
-        if (std::fabs(at.x) > kFarthestPosition || std::fabs(at.y) > kFarthestPosition) {
-            warn(file, "[" + section + "] " + name + " lies far off the world; skipped");
-            continue;
-        }
+        if (!limits.admits(name, at, section)) continue;
         Instance* inst = createSavedObject(game, name, at, source);
         if (auto* bus = dynamic_cast<Bus*>(inst)) resumeBus(game, *bus, source);
     }
+    limits.report(file);
 }
 
 // An empty value or one that holds no table leaves the table as it is.
@@ -127,10 +192,17 @@ void loadTable(const IniFile& ini, SaveFile f, Table& table, Decoded<Table> (*de
 // In this order: the tiles, and with them the free path cells, exist before the buses seek their paths; the
 // stations are made before the registry is read, so the saved table replaces what their creation wrote.
 void loadGame(Game& game, const SaveFolderFiles& files) {
-    if (const auto& ini = files[SaveFile::Save]) loadGlobals(game, *ini);
+    const bool counted = files[SaveFile::Save] && loadGlobals(game, *files[SaveFile::Save]);
     if (const auto& ini = files[SaveFile::Terrain1]) loadGrid(game, *ini, SaveFile::Terrain1, game.dsroad);
     if (const auto& ini = files[SaveFile::Terrain2]) loadGrid(game, *ini, SaveFile::Terrain2, game.dshouse);
-    if (const auto& ini = files[SaveFile::Objects]) loadObjects(game, *ini);
+    // A stored 0 loads no objects. Without a count (Save.ini lost, cut short or edited) the sections are all read:
+    // skipping them would leave the company without its stations and buses at the next autosave.
+    if (const auto& ini = files[SaveFile::Objects]) {
+        if (!counted)
+            warn(saveFileName(SaveFile::Save), std::string("no object count; the objects of ") + saveFileName(SaveFile::Objects) +
+                                                   " are read up to the first gap");
+        if (!counted || game.g.savedinstances > 0) loadObjects(game, *ini);
+    }
     if (const auto& ini = files[SaveFile::Array]) loadTable(*ini, SaveFile::Array, game.stationlist, decodeStationList);
     if (const auto& ini = files[SaveFile::Array2]) loadTable(*ini, SaveFile::Array2, game.citylist, decodeCityList);
     repairLoadedGame(game);

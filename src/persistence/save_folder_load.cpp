@@ -104,15 +104,19 @@ FolderLoad loadSaveFolder(Game& game) {
     if (std::ranges::none_of(files.files, [](const auto& f) { return f.has_value(); })) return result;
 
     bool anyUsable = false;
+    bool anyCounted = false;
     double oldest = 0;
     double newest = 0;
     for (std::size_t k = 0; k < kSaveFileCount; ++k) {
         const auto& ini = files.files[k];
         if (!usable(ini, static_cast<SaveFile>(k))) continue;
-        const double counter = ini->readNumber("Save", kSaveCounterKey, 0);
-        oldest = anyUsable ? std::min(oldest, counter) : counter;
-        newest = anyUsable ? std::max(newest, counter) : counter;
         anyUsable = true;
+        // A file without a counter (made by hand) tells nothing of the save it came from.
+        const std::optional<double> counter = parseNumber(ini->readText("Save", kSaveCounterKey, ""));
+        if (!counter) continue;
+        oldest = anyCounted ? std::min(oldest, *counter) : *counter;
+        newest = anyCounted ? std::max(newest, *counter) : *counter;
+        anyCounted = true;
     }
     if (!anyUsable) {
         std::cerr << "quintavel: the saved game in " << folder.string()

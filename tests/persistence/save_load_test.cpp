@@ -258,6 +258,67 @@ TEST(Load, AFileOfMoreObjectsThanAnyGameHoldsStopsAtTheLimit) {
     EXPECT_EQ(h.game().room.count<Crack>(), 20000);
 }
 
+// A game never has more than 30 buses or 30 stations: a file with thousands makes 30 of each, and the rest, like
+// objects far off the world, are told in one line a kind instead of one line each.
+TEST(Load, BusesAndStationsBeyondThirtyAndObjectsFarOffAreSkippedInOneLineEach) {
+    std::string objects;
+    int n = 0;
+    const auto add = [&](const std::string& name, double x) {
+        objects += "[instance_" + std::to_string(n++) + "]\nname=" + name + "\nx=" + formatNumber(x) + "\ny=900\n";
+    };
+    for (int k = 0; k < 5000; ++k) add("obj_bus_01", 1000);
+    for (int k = 0; k < 45; ++k) add(k % 2 ? "obj_st_01a" : "obj_st_01b", 75.0 * k);
+    for (int k = 0; k < 500; ++k) add("obj_repedes", 1e12);
+    for (int k = 0; k < 40; ++k) add("obj_repedes", 900);
+    testing::internal::CaptureStderr();
+    Harness h(7, Files{{"Save.ini", "[Save]\nsavedinstances=1\n"}, {"Objects.ini", objects}});
+    h.step(4);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(h.game().room.count<Bus>(), 30);
+    EXPECT_LE(h.game().room.count<Station>(), 30);
+    EXPECT_EQ(h.game().room.count<Crack>(), 40) << "other kinds keep the object limit";
+    const auto lines = [&](const std::string& text) {
+        int found = 0;
+        for (std::size_t at = said.find(text); at != std::string::npos; at = said.find(text, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(lines("4970 buses and 15 stations more are skipped"), 1) << said.substr(0, 2000);
+    EXPECT_EQ(lines("500 objects lie far off the world"), 1) << said.substr(0, 2000);
+    EXPECT_EQ(lines("far off"), 1);
+}
+
+// A view far off the board would open on empty ground until the first drag; it opens at the nearest place
+// on the board instead, and a view a game can have opens where it was.
+TEST(Load, TheViewOpensOnTheBoard) {
+    struct Case {
+        const char* width;
+        const char* height;
+        Point view;
+    };
+    const double right = kWorldWidth - kScreenWidth;
+    const double bottom = kWorldHeight - kScreenHeight;
+    for (const Case& c : {Case{"2924", "1561", {2924, 1561}}, Case{"-90000", "1561", {0, 1561}},
+                          Case{"1e8", "-1e8", {right, 0}}, Case{"500", "99999", {500, bottom}}}) {
+        SCOPED_TRACE(std::string(c.width) + " " + c.height);
+        Harness h(7, Files{{"Save.ini", std::string("[Save]\nwidth=") + c.width + "\nheight=" + c.height + "\n"}});
+        h.step(4);
+        EXPECT_EQ(h.game().view.x, c.view.x);
+        EXPECT_EQ(h.game().view.y, c.view.y);
+    }
+}
+
+// A hand-made file without a counter says nothing of which save it came from, so it is no sign of two saves.
+TEST(Load, AFileWithoutACounterIsNoSecondSave) {
+    testing::internal::CaptureStderr();
+    Harness h(7, Files{{"Save.ini", "[Save]\nmoney=5\nsavecounter=6\n"},
+                       {"Terrain1.ini", "[Save]\n0=\nsavecounter=6\n"},
+                       {"Array2.ini", "[Save]\ndata=\n"}});
+    h.step(4);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("two saves"), std::string::npos) << said;
+    EXPECT_EQ(h.game().room.first<SaveLoad>()->saveCounter, 6);
+}
+
 TEST(Load, ASaveThatCannotBeUsedAtAllIsMovedAsideAndANewGameStarts) {
     const std::string junk("\x7f\x45\x4c\x46\x00\x01\x02", 7);
     Harness h(7, Files{{"Save.ini", junk}, {"Objects.ini", junk}});
