@@ -61,6 +61,23 @@ Json drawJson(const DrawCommand& c) {
             {"alpha", c.alpha}};
 }
 
+// The amounts of one row or of the totals under their category keys, every key always present.
+void putAmounts(Json& out, const CategoryAmounts& amounts) {
+    for (std::size_t c = 0; c < kMoneyCategoryCount; ++c) out[kMoneyCategoryKeys[c]] = amounts[c];
+}
+
+Json ledgerJson(const Ledger& ledger) {
+    Json total = Json::object();
+    putAmounts(total, ledger.total());
+    Json days = Json::array();
+    for (const LedgerDay& d : ledger.days()) {
+        Json row = {{"day", d.day}, {"money_at_end", d.moneyAtEnd}};
+        putAmounts(row, d.amounts);
+        days.push_back(std::move(row));
+    }
+    return {{"total", std::move(total)}, {"days", std::move(days)}};
+}
+
 }  // namespace
 
 Json dumpInstance(const Instance& inst) {
@@ -83,6 +100,7 @@ Json dumpState(const Game& game) {
     out["mproad"] = pathGridJson(game.mproad);
     out["stationlist"] = game.stationlist;
     out["citylist"] = game.citylist;
+    out["ledger"] = ledgerJson(game.ledger);
     Json instances = Json::array();
     game.room.eachInstance([&](const Instance& inst) { instances.push_back(dumpInstance(inst)); });
     out["instances"] = std::move(instances);

@@ -47,10 +47,11 @@ Offer offerFor(const Globals& g, FuelKind kind) {
 }
 
 // One press buys one offer, paid only when the money covers it; an unlock leaves a single refill in stock.
-bool buy(Globals& g, FuelKind kind) {
+bool buy(Game& game, FuelKind kind) {
+    Globals& g = game.g;
     const Offer offer = offerFor(g, kind);
     if (g.money < offer.price) return false;
-    g.money -= offer.price;
+    game.ledger.book(g, offer.unlocks ? MoneyCategory::FuelKinds : MoneyCategory::Fuel, -offer.price);
     double& stock = fuelStock(g, kind);
     stock = offer.unlocks ? 1 : stock + kFuelBatch;
     return true;
@@ -182,7 +183,7 @@ void FuelStation::drawScreen(Game& game, DrawList& out) {
 void FuelStation::pressControls(Game& game) {
     const Point p = game.input.gui(0);
     for (const FuelButton& b : kFuelButtons)
-        if (b.area.contains(p) && buy(game.g, b.kind)) game.playSound(art::sd_click);
+        if (b.area.contains(p) && buy(game, b.kind)) game.playSound(art::sd_click);
     if (clicked == 1 && game.g.clicked == 1 && kFuelCloseControl.contains(p)) close(game);
 }
 

@@ -105,7 +105,7 @@ void Garage::actOnBus(Game& game) {
         afterBusLeft(game, stand);
     } else if (kSellArea.contains(p)) {
         const double price = value[static_cast<std::size_t>(stand - 1)];
-        if (price >= 0) game.g.money += price;
+        if (price >= 0) game.ledger.book(game.g, MoneyCategory::BusesSold, price);
         // The editor must not keep writing picks for a bus that is gone.
         if (bus->editable == 1) closeRouteEditor(game);
         game.room.remove(*bus);
@@ -162,7 +162,7 @@ void Garage::buy(Game& game, int stand, int model) {
     const BusModel& m = *busModel(model);
     Globals& g = game.g;
     if (maxvehicles >= kFleetLimit || g.money < m.price) return;
-    g.money -= m.price;
+    game.ledger.book(g, MoneyCategory::BusesBought, -m.price);
     clearChoice();
     g.clicked = 1;
     clicked = 1;

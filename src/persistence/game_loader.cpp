@@ -206,6 +206,7 @@ void loadGame(Game& game, const SaveFolderFiles& files) {
     if (const auto& ini = files[SaveFile::Array]) loadTable(*ini, SaveFile::Array, game.stationlist, decodeStationList);
     if (const auto& ini = files[SaveFile::Array2]) loadTable(*ini, SaveFile::Array2, game.citylist, decodeCityList);
     repairLoadedGame(game);
+    game.ledger.begin(game.g);
 }
 
 }  // namespace qv

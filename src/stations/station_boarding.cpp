@@ -29,7 +29,7 @@ void payFare(Game& game, Bus& bus, double passengers) {
     bus.passengers = passengers;
     const double fare = fareFor(passengers, bus.timedistance);
     bus.faremoney += fare;
-    game.g.money += fare;
+    game.ledger.book(game.g, MoneyCategory::Fares, fare);
     const Point p = project(bus.position());
     coinBurst(game, p.x + kCoinOffset.x, p.y + kCoinOffset.y, kCoins);
     game.playSound(art::sd_coin);

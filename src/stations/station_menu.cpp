@@ -66,7 +66,7 @@ void StationPanel::upgrade(Game& game, int k) {
     if (!upgraded) return;
     type = *upgraded;
     if (auto* row = stationRowOf(game, sorszam)) (*row)[station_col::Type] = type;
-    game.g.money -= price;
+    game.ledger.book(game.g, MoneyCategory::StationUpgrades, -price);
 }
 
 // Nothing is refunded, and the houses a large building replaced do not come back.

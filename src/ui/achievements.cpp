@@ -59,7 +59,7 @@ void Achievements::testAll(Game& game) {
     for (const Achievement& a : kAchievements) {
         if (g.*a.state != 0 || !reached(game, a)) continue;
         if (!game.gameService().isUnlocked(a.serviceId)) game.gameService().unlock(a.serviceId);
-        g.money += a.reward;
+        game.ledger.book(g, MoneyCategory::Rewards, a.reward);
         g.info = 1;
         g.*a.state = kAchievementWon;
     }

@@ -19,7 +19,7 @@ void KeySequenceListener::onKeyPress(Game& game, int code) {
 
 // The sequence finishes even for a rich company; it only pays nothing.
 void KeySequenceListener::pay(Game& game) {
-    if (game.g.money <= kRichest) game.g.money += kReward;
+    if (game.g.money <= kRichest) game.ledger.book(game.g, MoneyCategory::Bonus, kReward);
     setTimer(kSmileTimer, kRestSteps);
 }
 

@@ -21,6 +21,7 @@
 #include "world/controls.h"
 #include "world/globals.h"
 #include "world/grid.h"
+#include "world/ledger.h"
 #include "world/save_keeping.h"
 
 namespace qv {
@@ -89,6 +90,7 @@ public:
     Rng rng;
     Audio& audio;
     PanelGestures gestures;  // which open panel the pointer's current gesture belongs to
+    Ledger ledger;           // the books: the one way `money` changes in play
 
     // Opens mail and web addresses in the system's programs: the null one, which opens nothing, until the
     // window's own is plugged in.

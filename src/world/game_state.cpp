@@ -24,6 +24,7 @@ void GameState::onCreate(Game& game) {
     game.g.scrn_num = kept.scrn_num;
     game.stationlist = {};
     game.citylist = {};
+    game.ledger.begin(game.g);
     game.rng.reseed();
     alpha = 0;
     setTimer(kRestartTimer, kFirstRestart);
@@ -49,6 +50,7 @@ void GameState::onKeyPress(Game& game, int code) {
 }
 
 void GameState::onStep(Game& game) {
+    game.ledger.follow(game.g);
     if (const auto row = firstFreeStationRow(game.stationlist)) game.g.stationlistnumber = *row;
     const bool night = game.g.daytime == 1;
     for (double d : kDayDecorationDepths) game.tiles.setVisible(d, !night);
