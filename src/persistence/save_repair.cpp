@@ -13,6 +13,7 @@ namespace {
 
 std::vector<std::string> audit(Game& game, bool mending) {
     RepairAudit audit(mending);
+    auditSavedValues(game, audit);
     auditStations(game, audit);
     auditRouteStops(game, audit);
     auditGarageStands(game, audit);

@@ -42,6 +42,16 @@ private:
     std::vector<std::string> lines_;
 };
 
+// A bus's `parking`: 0 on its route or in its purchase stand, heading for the garage point to park, and parked in
+// a stand by itself.
+inline constexpr double kHeadingForGarage = 1;
+inline constexpr double kParkedByItself = 2;
+
+// `reached`, the route stop a bus last reached in its lap, runs from 0 to 7; 100 while it drives to or waits at
+// the fuel point, which is no stop.
+inline constexpr double kLastReachedStop = 7;
+inline constexpr double kReachedRefuelling = 100;
+
 // The board cell under a grid-space point, or none off the board: a damaged save may hold any number, and a
 // huge one must not be turned into a cell number.
 inline std::optional<Cell> boardCellOfGrid(Point p) {
@@ -61,8 +71,10 @@ inline std::optional<Cell> boardCellOfWorld(Point p) {
 std::string cellText(Cell c);
 std::string pointText(Point p);
 
-// The checks of each area, in the order a repair runs them: the stations first, since the buses' stops are
-// judged by the station buildings the station check leaves.
+// The checks of each area, in the order a repair runs them: the values first, so the others judge counts play
+// can give; then the stations, since the buses' stops are judged by the station buildings the station check
+// leaves.
+void auditSavedValues(Game& game, RepairAudit& audit);
 void auditStations(Game& game, RepairAudit& audit);
 void auditRouteStops(Game& game, RepairAudit& audit);
 void auditGarageStands(Game& game, RepairAudit& audit);

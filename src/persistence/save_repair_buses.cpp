@@ -18,14 +18,6 @@ namespace qv {
 
 namespace {
 
-// A bus's `parking`: heading for the garage point to park, and parked in a stand by itself.
-constexpr double kHeadingForGarage = 1;
-constexpr double kParkedByItself = 2;
-
-// `reached`, the route stop a bus last reached in its lap, runs from 0 to 7; 100 while it is at the fuel point,
-// which is no stop.
-constexpr double kLastReachedStop = kRouteStops - 1;
-
 bool isUnset(Point stop) { return stop.x == 0 && stop.y == 0; }
 // A bus sent home has the garage point as its one stop; no station stands there, and none needs to.
 bool isGaragePoint(Point stop) { return stop.x == kGaragePoint.x && stop.y == kGaragePoint.y; }

@@ -1,16 +1,20 @@
 // A saved company whose files were damaged or lost one by one: what each loss may cost and what it must not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
 #include "buses/bus.h"
+#include "persistence/save_codec.h"
 #include "persistence/save_set.h"
 #include "platform/ini.h"
 #include "stations/station.h"
 #include "support/busy_town.h"
 #include "support/harness.h"
+#include "world/station_registry.h"
 
 namespace qv::test {
 namespace {
@@ -94,6 +98,111 @@ TEST_F(DamagedSaveTest, AStoredCountOfNoObjectsStillLoadsNone) {
     h.step(4);
     EXPECT_EQ(h.game().room.count<Station>(), 0);
     EXPECT_EQ(h.game().room.count<Bus>(), 0);
+}
+
+// A save's text with one value set: in the registry's row 0, in the first bus's section, or in Save.ini.
+struct HandEdit {
+    const char* what;
+    std::function<void(Files&)> edit;
+    std::function<double(Game&)> loaded;
+    double expected;
+    const char* said;
+};
+
+std::string& fileText(Files& files, const std::string& name) {
+    for (auto& file : files)
+        if (file.first == name) return file.second;
+    ADD_FAILURE() << name;
+    return files.front().second;
+}
+
+void setRegistry(Files& files, std::size_t column, double value) {
+    std::string& text = fileText(files, "Array.ini");
+    IniFile ini = IniFile::parse(text, "Array.ini");
+    StationList list = *decodeStationList(*ini.find("Save", "data")).value;
+    list[0][column] = value;
+    ini.writeText("Save", "data", encodeStationList(list));
+    text = ini.render();
+}
+
+void setFirstBus(Files& files, const std::string& key, double value) {
+    std::string& text = fileText(files, "Objects.ini");
+    IniFile ini = IniFile::parse(text, "Objects.ini");
+    for (const IniFile::Section& s : ini.sections()) {
+        const std::string* name = ini.find(s.name, "name");
+        if (name && *name == Bus::kSaveName) {
+            ini.writeNumber(s.name, key, value);
+            break;
+        }
+    }
+    text = ini.render();
+}
+
+Bus& firstBus(Game& game) { return *game.room.first<Bus>(); }
+
+// Values no play can produce: a count is rounded down and clamped, any other value takes its creation value,
+// each with one line; the rest of the company loads as saved.
+TEST_F(DamagedSaveTest, ValuesNoPlayGivesAreBroughtIntoRangeWithOneLineEach) {
+    using station_col::Activity;
+    using station_col::Waiting;
+    const auto registry = [](std::size_t column, double value) {
+        return [=](Files& f) { setRegistry(f, column, value); };
+    };
+    const auto bus = [](const char* key, double value) { return [=](Files& f) { setFirstBus(f, key, value); }; };
+    const auto row0 = [](std::size_t column) { return [=](Game& g) { return g.stationlist[0][column]; }; };
+    const std::vector<HandEdit> cases{
+        {"waiting below zero", registry(Waiting, -5), row0(Waiting), 0, "waiting -5"},
+        {"fractional waiting", registry(Waiting, 3.5), row0(Waiting), 3, "waiting 3.5"},
+        {"activity above 50", registry(Activity, 500), row0(Activity), 50, "activity 500"},
+        {"fractional activity", registry(Activity, 20.7), row0(Activity), 20, "activity 20.7"},
+        {"negative activity", registry(Activity, -2), row0(Activity), 0, "activity -2"},
+        {"too many stops", bus("obj_bus_01_localstops", 12), [](Game& g) { return firstBus(g).localstops; }, 8,
+         "localstops 12"},
+        {"fewer than no stops", bus("obj_bus_01_localstops", -1), [](Game& g) { return firstBus(g).localstops; }, 0,
+         "localstops -1"},
+        {"a stop reached beyond the route", bus("obj_bus_01_reached", 55),
+         [](Game& g) { return firstBus(g).reached; }, 0, "reached 55"},
+        {"a parking state that is none", bus("obj_bus_01_parking", 7), [](Game& g) { return firstBus(g).parking; },
+         0, "parking 7"},
+        {"passengers below zero", bus("obj_bus_01_passengers", -5),
+         [](Game& g) { return firstBus(g).passengers; }, 0, "passengers -5"},
+        {"fractional passengers", bus("obj_bus_01_passengers", 2.25),
+         [](Game& g) { return firstBus(g).passengers; }, 2, "passengers 2.25"},
+        {"fractional money",
+         [](Files& f) {
+             std::string& text = fileText(f, "Save.ini");
+             IniFile ini = IniFile::parse(text, "Save.ini");
+             ini.writeNumber("Save", "money", 3000000.2);
+             text = ini.render();
+         },
+         [](Game& g) { return g.g.money; }, 3000000, "money 3000000.2"},
+    };
+    for (const HandEdit& c : cases) {
+        SCOPED_TRACE(c.what);
+        Files files = *saved_;
+        c.edit(files);
+        testing::internal::CaptureStderr();
+        Harness h(busy::kSeed, files);
+        h.step(4);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(c.loaded(h.game()), c.expected);
+        const std::size_t at = said.find(c.said);
+        EXPECT_NE(at, std::string::npos) << said;
+        EXPECT_EQ(at, said.rfind(c.said)) << "one line: " << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(h.game().room.count<Bus>(), busy::kBuses);
+    }
+}
+
+// A bus that had reached a stop no route has stood for ever; mended, it takes up its route again.
+TEST_F(DamagedSaveTest, ABusThatReachedAStopBeyondItsRouteDrivesOn) {
+    Files files = *saved_;
+    setFirstBus(files, "obj_bus_01_reached", 55);
+    Harness h(busy::kSeed, files);
+    h.step(4);
+    const Bus& bus = firstBus(h.game());
+    EXPECT_TRUE(h.stepUntil(6000, [&] { return bus.reached >= 1 && bus.reached <= kRouteStops - 1; }))
+        << "reached " << bus.reached;
 }
 
 }  // namespace
