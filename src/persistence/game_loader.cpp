@@ -47,7 +47,13 @@ bool loadGlobals(Game& game, const IniFile& ini) {
     Globals& g = game.g;
     const auto read = [&](const SavedGlobal& s) {
         const double largest = s.value == &Globals::money ? kLargestMoney : SavedSection::kLargestValue;
-        const std::optional<double> value = source.present(s.key, largest);
+        std::optional<double> value = source.present(s.key, largest);
+        // Money is whole in play; a fraction (a hand edit) would never go away.
+        if (value && s.value == &Globals::money && *value != std::floor(*value)) {
+            warn(source.file(), "money " + formatNumber(*value) + " is no whole amount; read as " +
+                                    formatNumber(std::floor(*value)));
+            value = std::floor(*value);
+        }
         if (value) g.*s.value = *value;
         else if (!s.missingKeepsNewGame) g.*s.value = 0;
     };

@@ -1,5 +1,5 @@
 // The values of a loaded game brought into the ranges play gives them. A count (waiting passengers, a station's
-// activity, a route's stop count, a bus's passengers, money) is rounded down and clamped; a value of a fixed set
+// activity, a route's stop count, a bus's passengers) is rounded down and clamped; a value of a fixed set
 // that holds no member of it takes the value a new object starts with. A hand-edited "-5" waiting would show on
 // the station's label and a fractional one board fractional passengers, so money would stop being whole.
 #include <algorithm>
@@ -40,11 +40,6 @@ bool isWholeIn(double v, double low, double high) { return v >= low && v <= high
 }  // namespace
 
 void auditSavedValues(Game& game, RepairAudit& audit) {
-    if (game.g.money != std::floor(game.g.money)) {
-        const double whole = std::floor(game.g.money);
-        audit.found("money " + formatNumber(game.g.money) + " is no whole amount; it is now " + formatNumber(whole),
-                    [&] { game.g.money = whole; });
-    }
     for (std::size_t r = 0; r < game.stationlist.size(); ++r) {
         const std::string row = "row " + std::to_string(r) + " of the station registry:";
         mendCount(audit, row + " waiting", game.stationlist[r][station_col::Waiting], kNoTop);
