@@ -11,6 +11,7 @@
 
 #include "persistence/game_loader.h"
 #include "platform/damaged_file.h"
+#include "platform/file_set.h"
 #include "world/game.h"
 
 namespace fs = std::filesystem;
@@ -70,6 +71,12 @@ void sweepLeftoverTemporaries(const fs::path& folder) {
 
 }  // namespace
 
+// A save a crash cut short between its renames is finished first, so the files left are of one save.
+void finishInterruptedSave(const fs::path& folder) {
+    finishInterruptedFileSet(folder, kSaveFileNames);
+    sweepLeftoverTemporaries(folder);
+}
+
 // A file that cannot be looked at is reported in one line, and a folder none of whose files can be looked at for
 // the same reason in one line for all of them.
 SaveFolderFiles readSaveFolder(const fs::path& folder) {
@@ -97,7 +104,7 @@ SaveFolderFiles readSaveFolder(const fs::path& folder) {
 
 FolderLoad loadSaveFolder(Game& game) {
     const fs::path& folder = game.saveDir();
-    sweepLeftoverTemporaries(folder);
+    finishInterruptedSave(folder);
     const SaveFolderFiles files = readSaveFolder(folder);
     FolderLoad result;
     // With no file at all nothing is loaded, and the start goes on as a new game.

@@ -10,6 +10,10 @@ namespace qv {
 
 class Game;
 
+// What a start does before it reads the folder: finishes the renames of a save a crash cut short after its
+// commit record was written, and removes the temporary files of one cut short before.
+void finishInterruptedSave(const std::filesystem::path& folder);
+
 // The files of the folder as far as they can be read; one that cannot is said so on stderr.
 SaveFolderFiles readSaveFolder(const std::filesystem::path& folder);
 

@@ -23,6 +23,7 @@ inline constexpr const char* kSaveCounterKey = "savecounter";
 // One save as text, taken in one step and written later.
 struct SaveTexts {
     std::array<std::string, kSaveFileCount> files;  // indexed by SaveFile
+    double counter = 0;                             // the counter every file carries
     std::string& operator[](SaveFile f) { return files[static_cast<std::size_t>(f)]; }
     const std::string& operator[](SaveFile f) const { return files[static_cast<std::size_t>(f)]; }
 };

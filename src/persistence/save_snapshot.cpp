@@ -56,6 +56,7 @@ std::string globalsFile(Game& game, double counter) {
 
 SaveTexts takeSave(Game& game, double counter) {
     SaveTexts save;
+    save.counter = counter;
     save[SaveFile::Terrain1] = oneValueFile("0", encodeGrid(game.dsroad), counter);
     save[SaveFile::Terrain2] = oneValueFile("0", encodeGrid(game.dshouse), counter);
     // "Save.ini" carries the number of sections that "Objects.ini" holds, so the objects are taken first.

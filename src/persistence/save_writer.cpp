@@ -1,15 +1,17 @@
 #include "persistence/save_writer.h"
 
+#include <array>
 #include <cstdio>
 #include <system_error>
 #include <utility>
 
+#include "platform/ini.h"
 #include "platform/safe_write.h"
 
 namespace qv {
 
-SaveWriter::SaveWriter(std::filesystem::path folder)
-    : folder_(std::move(folder)), worker_([this] { writeInTurn(); }) {}
+SaveWriter::SaveWriter(std::filesystem::path folder, RenameWatcher watcher)
+    : folder_(std::move(folder)), watcher_(std::move(watcher)), worker_([this] { writeInTurn(); }) {}
 
 SaveWriter::~SaveWriter() {
     {
@@ -23,7 +25,7 @@ SaveWriter::~SaveWriter() {
 void SaveWriter::write(SaveTexts save) {
     {
         const std::lock_guard lock(mutex_);
-        pending_.push_back(std::move(save));
+        waiting_ = std::move(save);
     }
     saveHandedOver_.notify_one();
 }
@@ -35,7 +37,7 @@ void SaveWriter::waitUntilWritten() {
 
 void SaveWriter::discardPending() {
     std::unique_lock lock(mutex_);
-    pending_.clear();
+    waiting_.reset();
     saveFinished_.wait(lock, [this] { return idle(); });
     // A failed file removes its own temporary file; one left behind all the same (its removal failed) must not
     // outlive the game it was written for.
@@ -55,14 +57,13 @@ std::size_t SaveWriter::savesWritten() const {
     return savesWritten_;
 }
 
-// The worker: one save at a time, oldest first; on stopping it still writes what was handed over.
+// The worker: one save at a time; on stopping it still writes the one waiting.
 void SaveWriter::writeInTurn() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        saveHandedOver_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
-        if (pending_.empty()) return;
-        const SaveTexts save = std::move(pending_.front());
-        pending_.pop_front();
+        saveHandedOver_.wait(lock, [this] { return stopping_ || waiting_; });
+        if (!waiting_) return;
+        const SaveTexts save = std::move(*std::exchange(waiting_, std::nullopt));
         writing_ = true;
         lock.unlock();
 
@@ -80,11 +81,9 @@ void SaveWriter::writeInTurn() {
 }
 
 std::optional<std::string> SaveWriter::writeFiles(const SaveTexts& save) const {
-    for (std::size_t file = 0; file < kSaveFileCount; ++file) {
-        std::string failure;
-        if (!writeFileSafely(folder_ / kSaveFileNames[file], save.files[file], &failure)) return failure;
-    }
-    return std::nullopt;
+    std::array<NamedText, kSaveFileCount> files;
+    for (std::size_t file = 0; file < kSaveFileCount; ++file) files[file] = {kSaveFileNames[file], save.files[file]};
+    return writeFileSet(folder_, files, formatNumber(save.counter), watcher_);
 }
 
 // An autosave into a full disk fails every ten seconds; one line says so until a save gets through again.

@@ -104,7 +104,8 @@ bool LocalGameService::write() const {
         boards[name] = std::move(list);
     }
     const Json file = {{kAchievementsKey, unlocked_}, {kBoardsKey, std::move(boards)}};
-    return writeFileSafely(file_, file.dump(2) + "\n");
+    // A pipe planted where the file goes is replaced, never written into, so it cannot hold the game up.
+    return writeFileSafely(file_, file.dump(2) + "\n", nullptr, NotAFile::Replace);
 }
 
 bool LocalGameService::isUnlocked(const std::string& achievement) const { return unlocked_.contains(achievement); }

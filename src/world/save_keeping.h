@@ -10,7 +10,8 @@ class Game;
 class SaveKeeping {
 public:
     virtual ~SaveKeeping() = default;
-    // Takes the game as it stands now and has it written; the writing may finish later, in order.
+    // Takes the game as it stands now and has it written; the writing may finish later, and a newer save
+    // takes the place of one that has not begun.
     virtual void saveNow(Game& game) = 0;
     // Returns once every save asked for so far is on disk or has failed.
     virtual void finishWriting() = 0;

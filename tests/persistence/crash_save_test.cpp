@@ -1,7 +1,7 @@
 // Saves survive a crash: a child plays the busy town, autosaving every few steps, and is killed with SIGKILL at
-// a random moment while it writes; a fresh game then loads what the kill left. The set must load whole and
-// agree with itself, and lose at most the saves still being written: its money is that of the last save the
-// child saw written whole, or of one taken after it.
+// a random moment while it writes; a fresh start then finishes what the kill cut short and loads it. Every file
+// must come from one save, the set must load whole and agree with itself, and lose at most the saves still being
+// written: its money is that of the last save the child saw written whole, or of one taken after it.
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -135,9 +135,16 @@ void expectLoadsWhole(const std::filesystem::path& folder, const ChildReport& re
     TempDir noSave;
     Session session(GameOptions{.seed = 99, .saveDir = noSave.path()});
     session.step(3, Session::Frames::None);
+    finishInterruptedSave(folder);
     const SaveFolderFiles files = readSaveFolder(folder);
     for (std::size_t f = 0; f < kSaveFileCount; ++f)
         EXPECT_TRUE(files.files[f]) << kSaveFileNames[f] << " is unusable";
+    // Every file comes from one save: the start never has two to make agree.
+    std::vector<double> counters;
+    for (const auto& file : files.files)
+        if (file) counters.push_back(file->readNumber("Save", kSaveCounterKey, -1));
+    EXPECT_EQ(std::ranges::count(counters, counters.empty() ? -1 : counters.front()), counters.size())
+        << "the files come from more than one save";
     Game& game = session.game();
     loadGame(game, files);
     EXPECT_EQ(game.room.count<Bus>(), kBuses);

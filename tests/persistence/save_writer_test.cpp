@@ -1,5 +1,5 @@
-// The save writer: saves reach the folder whole and in the order handed over, a failing file keeps the old
-// files from it on and is reported once per run of failures, and a new game's discard lets no old save back.
+// The save writer: saves reach the folder whole, at most one waits while another is written, a failing file
+// keeps every old file and is reported once per run of failures, and a new game's discard lets no old save back.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <chrono>
 #include <fstream>
 #include <initializer_list>
@@ -68,6 +70,35 @@ std::string stderrOfSaves(SaveWriter& writer, std::initializer_list<const char*>
 
 long linesIn(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
+// Holds the writer's first save once its files are on disk, before any is put in place, until released.
+class Gate {
+public:
+    RenameWatcher watcher() {
+        return [this](std::size_t renamed) {
+            std::unique_lock lock(mutex_);
+            if (renamed != 0 || used_) return;
+            used_ = held_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return !held_; });
+        };
+    }
+    void waitUntilHeld() {
+        std::unique_lock lock(mutex_);
+        ASSERT_TRUE(changed_.wait_for(lock, std::chrono::seconds(10), [this] { return held_; }))
+            << "the first save never began";
+    }
+    void release() {
+        const std::lock_guard lock(mutex_);
+        held_ = false;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool used_ = false, held_ = false;
+};
+
 TEST(SaveWriter, SavesReachTheFolderWholeAndInOrder) {
     TempDir dir;
     SaveWriter writer(dir.path());
@@ -80,7 +111,8 @@ TEST(SaveWriter, SavesReachTheFolderWholeAndInOrder) {
 
     EXPECT_EQ(stderrOfSaves(writer, {"second", "third", "fourth"}), "");
     EXPECT_EQ(tagsIn(dir.path()), all("fourth"));
-    EXPECT_EQ(writer.savesWritten(), 4u);
+    EXPECT_GE(writer.savesWritten(), 2u);
+    EXPECT_LE(writer.savesWritten(), 4u);
     EXPECT_FALSE(writer.takeFailure());
     EXPECT_FALSE(anyTemporaryFileIn(dir.path()));
 }
@@ -100,7 +132,7 @@ TEST(SaveWriter, AFailingFileStopsItsSaveAndIsReportedOncePerRunOfFailures) {
     const std::string printed = stderrOfSaves(writer, {"new", "newer"});
     EXPECT_EQ(linesIn(printed), 1) << printed;
     EXPECT_NE(printed.find(blocked.string()), std::string::npos) << printed;
-    EXPECT_EQ(tagsIn(dir.path()), (Tags{"newer", "newer", "-", "old", "old", "old"}));
+    EXPECT_EQ(tagsIn(dir.path()), (Tags{"old", "old", "-", "old", "old", "old"})) << "a save is all or nothing";
     EXPECT_TRUE(fs::is_directory(blocked)) << "a folder in the way is not ours to remove";
     EXPECT_TRUE(writer.takeFailure());
     EXPECT_FALSE(writer.takeFailure()) << "a failure is told once";
@@ -117,37 +149,40 @@ TEST(SaveWriter, AFailingFileStopsItsSaveAndIsReportedOncePerRunOfFailures) {
     EXPECT_TRUE(writer.takeFailure());
     EXPECT_EQ(writer.savesWritten(), 2u);
     EXPECT_FALSE(anyTemporaryFileIn(dir.path()));
+    EXPECT_FALSE(fs::exists(dir.path() / kCommitRecordName));
+}
+
+TEST(SaveWriter, AtMostOneSaveWaitsAndTheNewestTakesItsPlace) {
+    TempDir dir;
+    Gate gate;
+    SaveWriter writer(dir.path(), gate.watcher());
+    writer.write(tagged("held"));
+    gate.waitUntilHeld();
+    for (int n = 0; n < 100; ++n) writer.write(tagged("waiting" + std::to_string(n)));
+    gate.release();
+    writer.waitUntilWritten();
+    EXPECT_EQ(writer.savesWritten(), 2u) << "the one being written, then only the newest";
+    EXPECT_EQ(tagsIn(dir.path()), all("waiting99"));
 }
 
 TEST(SaveWriter, DiscardingLetsNoOldSaveBackAfterANewGameClearsTheFolder) {
     TempDir dir;
-    // A named pipe where the first file goes holds the first save in the middle of its writing, its text being
-    // longer than the pipe takes, until something reads the pipe: the later saves are surely still waiting.
-    const fs::path pipe = dir.path() / "Terrain1.ini";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const int pipeEnd = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(pipeEnd, 0);
-    SaveTexts held = tagged("held");
-    held[SaveFile::Terrain1].append(1'000'000, 'x');
-    SaveWriter writer(dir.path());
-    writer.write(held);
+    // The first save is held with its files on disk and none put in place yet: the later saves surely wait.
+    Gate gate;
+    SaveWriter writer(dir.path(), gate.watcher());
+    writer.write(tagged("held"));
+    gate.waitUntilHeld();
     writer.write(tagged("dropped"));
     writer.write(tagged("dropped-too"));
-    pollfd started{.fd = pipeEnd, .events = POLLIN, .revents = 0};
-    ASSERT_EQ(::poll(&started, 1, 10'000), 1) << "the first save never began";
 
-    std::string readFromPipe;
-    std::thread reader([&] {
+    std::thread releaser([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));  // lets the discard drop the waiting saves
-        ::fcntl(pipeEnd, F_SETFL, 0);
-        char buffer[65536];
-        for (ssize_t got; (got = ::read(pipeEnd, buffer, sizeof buffer)) > 0;) readFromPipe.append(buffer, got);
+        gate.release();
     });
     writer.discardPending();
     EXPECT_EQ(writer.savesWritten(), 1u) << "the save in progress is finished before the discard returns";
-    reader.join();
-    ::close(pipeEnd);
-    EXPECT_EQ(readFromPipe, held[SaveFile::Terrain1]);
+    releaser.join();
+    EXPECT_EQ(tagsIn(dir.path()), all("held"));
 
     // A new game deletes the save files; nothing handed over before may bring them back.
     for (const char* name : kSaveFileNames) fs::remove(dir.path() / name);
@@ -165,7 +200,7 @@ TEST(SaveWriter, DiscardingLetsNoOldSaveBackAfterANewGameClearsTheFolder) {
     EXPECT_EQ(tagsIn(dir.path()), all("fresh"));
 }
 
-TEST(SaveWriter, EverySaveHandedOverIsWrittenBeforeTheWriterGoes) {
+TEST(SaveWriter, TheNewestSaveHandedOverIsWrittenBeforeTheWriterGoes) {
     TempDir dir;
     {
         SaveWriter writer(dir.path());

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -134,6 +135,36 @@ TEST(SafeWrite, AFailureNamesThePathAndKeepsTheOldFile) {
     }
     EXPECT_EQ(contentOf(file), "old");
     EXPECT_TRUE(fs::is_directory(temporaryFileFor(file))) << "a folder in the way is not removed";
+}
+
+TEST(SafeWrite, TheTemporaryFileIsAlwaysANewFileAndTheOldPermissionsStay) {
+    test::TempDir dir;
+    const fs::path file = dir.path() / "GameService.json";
+    ASSERT_TRUE(writeFileSafely(file, "old"));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    const fs::path outside = dir.path() / "outside";
+    std::ofstream(outside) << "untouched";
+
+    // Links planted where the temporary file goes, as another user of the folder could plant them.
+    const std::function<void()> plants[] = {
+        [&] { fs::create_symlink(outside, temporaryFileFor(file)); },
+        [&] { fs::create_hard_link(outside, temporaryFileFor(file)); },
+        [&] { std::ofstream(temporaryFileFor(file)) << "a leftover of a crashed writer"; },
+    };
+    for (const auto& plant : plants) {
+        plant();
+        ASSERT_TRUE(writeFileSafely(file, "new"));
+        EXPECT_EQ(contentOf(file), "new");
+        EXPECT_EQ(contentOf(outside), "untouched");
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporaryFileFor(file))));
+    }
+
+    // A pipe where the game's own file goes is replaced by the file, never written into.
+    const fs::path pipe = dir.path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_TRUE(writeFileSafely(pipe, "a file now", nullptr, NotAFile::Replace));
+    EXPECT_EQ(contentOf(pipe), "a file now");
 }
 
 TEST(SafeWrite, DevicesAndPipesAreWrittenInPlace) {
