@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <vector>
 
+#include "platform/folder_lock.h"
 #include "support/child_process.h"
 #include "support/harness.h"
 #include "world/town_label.h"
@@ -23,12 +25,28 @@ namespace fs = std::filesystem;
 constexpr uid_t kNobody = 65534;
 
 // Runs the game headless for 100 steps with the given save folder, as the given user when there is one.
-test::Finished runGame(const fs::path& saveDir, const fs::path& scratch, std::optional<uid_t> user) {
+test::Finished runGame(const fs::path& saveDir, const fs::path& scratch, const test::ChildLimits& limits) {
     const fs::path script = scratch / "steps.txt";
     std::ofstream(script) << "step 100\n";
     return test::runChild({QV_BINARY, "--headless", "--seed", "1", "--save-dir", saveDir.string(), "--script",
                            script.string()},
-                          scratch, {.user = user, .largestFile = std::nullopt});
+                          scratch, limits);
+}
+
+test::Finished runGame(const fs::path& saveDir, const fs::path& scratch, std::optional<uid_t> user) {
+    return runGame(saveDir, scratch, test::ChildLimits{.user = user, .largestFile = std::nullopt});
+}
+
+// Every entry of a folder and what it holds, to tell whether a game touched it.
+std::map<std::string, std::string> contentsOf(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        contents[e.path().filename().string()] = text.str();
+    }
+    return contents;
 }
 
 // The load names the file or folder and the reason in one line, and no line says the same thing twice (the
@@ -103,6 +121,41 @@ TEST(SaveFolder, AnUnusableSavedMapGivesANewMapAndAStraySavedMapIsNamed) {
     EXPECT_NE(errors.find("cannot be read"), std::string::npos) << errors;
     EXPECT_TRUE(fs::exists(stray.saveDir() / "Terrain2.ini.damaged"));
     EXPECT_GT(stray.game().room.count<TownLabel>(), 0);
+}
+
+TEST(SaveFolder, ASecondGameOnAFolderInUseSaysSoAndTouchesNothing) {
+    const test::TempDir scratch;
+    const fs::path folder = scratch.path() / "save";
+    ASSERT_EQ(runGame(folder, scratch.path(), std::nullopt).exitCode, 0);
+    std::ofstream(folder / "Save.ini.4242.tmp") << "what a save of the running game is writing";
+    const std::map<std::string, std::string> before = contentsOf(folder);
+    {
+        const FolderLock running(folder);  // held as the running game holds it
+        ASSERT_EQ(running.state(), FolderLock::State::Held);
+        const test::Finished second = runGame(folder, scratch.path(), std::nullopt);
+        EXPECT_EQ(second.exitCode, 1);
+        EXPECT_EQ(second.errors,
+                  "quintavel: the save folder " + folder.string() + " is in use by another running game\n");
+        EXPECT_EQ(contentsOf(folder), before) << "nothing swept, loaded or saved";
+    }
+    // Once that game is gone, the next one has the folder.
+    const test::Finished next = runGame(folder, scratch.path(), std::nullopt);
+    EXPECT_EQ(next.exitCode, 0) << next.errors;
+    EXPECT_FALSE(fs::exists(folder / "Save.ini.4242.tmp"));
+    EXPECT_TRUE(fs::exists(folder / kFolderLockName)) << "the lock file stays, holding nothing";
+}
+
+TEST(SaveFolder, AFileSizeLimitFailsTheSaveAndTheGameGoesOn) {
+    const test::TempDir scratch;
+    const fs::path folder = scratch.path() / "save";
+    const test::Finished run = runGame(
+        folder, scratch.path(),
+        test::ChildLimits{.user = std::nullopt, .largestFile = 1000, .programIgnoresFileSizeSignal = true});
+    EXPECT_EQ(run.exitCode, 0) << "not ended by SIGXFSZ: " << run.errors;
+    EXPECT_NE(run.errors.find("not saved"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("File too large"), std::string::npos) << run.errors;
+    for (const auto& [name, text] : contentsOf(folder))
+        EXPECT_TRUE(name == kFolderLockName || name == "GameService.json") << name << " was left behind";
 }
 
 }  // namespace

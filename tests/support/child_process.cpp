@@ -19,8 +19,9 @@ bool takeOn(const ChildLimits& limits, const std::filesystem::path& errors) {
     const int out = ::open("/dev/null", O_WRONLY);
     if (err < 0 || out < 0 || ::dup2(err, 2) < 0 || ::dup2(out, 1) < 0) return false;
     if (limits.largestFile) {
-        // A write past the cap then fails with EFBIG instead of killing the program.
-        std::signal(SIGXFSZ, SIG_IGN);
+        // A write past the cap then fails with EFBIG instead of killing the program (which the game sees to
+        // itself; other programs may not).
+        if (!limits.programIgnoresFileSizeSignal) std::signal(SIGXFSZ, SIG_IGN);
         const rlimit cap{*limits.largestFile, *limits.largestFile};
         if (::setrlimit(RLIMIT_FSIZE, &cap) != 0) return false;
     }

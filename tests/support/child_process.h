@@ -15,6 +15,7 @@ namespace qv::test {
 struct ChildLimits {
     std::optional<uid_t> user;             // run as this user (and group), which needs root
     std::optional<rlim_t> largestFile;     // files cannot grow past this many bytes, as on a full disk
+    bool programIgnoresFileSizeSignal = false;  // leave SIGXFSZ as it is, for the program to ignore itself
 };
 
 struct Finished {

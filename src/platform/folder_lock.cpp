@@ -1,0 +1,43 @@
+#include "platform/folder_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace qv {
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / kFolderLockName;
+    // Read only, which a lock needs no more than, so a lock file already there works in a folder turned read
+    // only; not inherited by programs the game starts (the mail program), which may outlive it.
+    fd_ = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int openError = errno;
+    struct stat seen {};
+    if (fd_ < 0 || ::fstat(fd_, &seen) != 0 || !S_ISREG(seen.st_mode)) {
+        const bool opened = fd_ >= 0;
+        state_ = opened || openError == ELOOP || openError == EISDIR ? State::InTheWay : State::Unwritable;
+        reason_ = file.string() + ": " + (opened ? "not a regular file" : std::strerror(openError));
+        if (opened) ::close(fd_);
+        fd_ = -1;
+        return;
+    }
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+        state_ = State::Held;
+        return;
+    }
+    const int lockError = errno;
+    state_ = lockError == EWOULDBLOCK ? State::InUse : State::Unwritable;
+    reason_ = file.string() + ": " + std::strerror(lockError);
+    ::close(fd_);
+    fd_ = -1;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+}  // namespace qv
