@@ -7,6 +7,7 @@
 
 #include "art/catalog.h"
 #include "buses/bus.h"
+#include "buses/bus_troubles.h"
 #include "buses/bus_upkeep.h"
 #include "buses/heading_step.h"
 #include "buses/route_marker.h"
@@ -47,7 +48,6 @@ constexpr double kServiceCondition = 50;   // the second below this
 constexpr double kFuelTick = 25;           // the fuel needle moves in steps of this much fuel
 constexpr double kNeedleLimit = 70;        // the small needles' sweep either side of straight up
 constexpr double kSpeedSurgeRest = 50;     // a bus in a speed surge swings its needle back toward this
-constexpr double kRefillLevel = 100;       // below it a bus at the fuel point waits for a refill
 
 // The panel's dial marks are small whole numbers written as text in the model table.
 constexpr double markValue(const char* mark) {
@@ -103,19 +103,8 @@ void movePassengerNeedle(Bus& bus, const BusModel& m) {
 double ownFuelStock(const Game& game, const Bus& bus) { return game.g.*fuelKind(bus.model().fuel).stock; }
 bool headsFor(const Bus& bus, Point p) { return bus.goal().x == p.x && bus.goal().y == p.y; }
 
-bool noWayToNextStop(Game&, const Bus& b) {
-    return b.noway == 1 && b.goal().x != 0 && b.goal().y != 0 && b.reached != 0;
-}
-bool noWayToFuel(Game&, const Bus& b) {
-    return b.pathPosition() == 0 && headsFor(b, kFuelPoint) && b.gaslevel < 1 && b.path != 0;
-}
-bool noWayToGarage(Game&, const Bus& b) { return headsFor(b, kGaragePoint) && b.path != 0; }
 bool goingToGarage(Game&, const Bus& b) { return headsFor(b, kGaragePoint) && b.path == 0; }
 bool noFreeStand(Game& game, const Bus& b) { return goingToGarage(game, b) && lowestFreeStand(game.g) == 0; }
-bool noFuelInStock(Game& game, const Bus& b) {
-    return b.pathPosition() == 1 && headsFor(b, kFuelPoint) && b.gaslevel < kRefillLevel &&
-           ownFuelStock(game, b) <= 0;
-}
 bool justRefuelled(Game& game, const Bus& b) {
     return b.pathPosition() == 0 && b.reached == 0 && b.gaslevel == kFullTank && ownFuelStock(game, b) > 0;
 }
@@ -131,12 +120,12 @@ struct StatusMessage {
 };
 // Later messages are drawn over earlier ones.
 constexpr std::array<StatusMessage, 8> kStatusMessages{{
-    {art::spr_nonextstop, noWayToNextStop},
-    {art::spr_no_way_01, noWayToFuel},
-    {art::spr_no_way_02, noWayToGarage},
+    {art::spr_nonextstop, panelNoWayToNextStop},
+    {art::spr_no_way_01, panelNoWayToFuel},
+    {art::spr_no_way_02, panelNoWayToGarage},
     {art::spr_service_tag_01, goingToGarage},
     {art::spr_noemptystand, noFreeStand},
-    {art::spr_nofuel_01, noFuelInStock},
+    {art::spr_nofuel_01, panelNoFuelInStock},
     {art::spr_fueling_01, justRefuelled},
     {art::spr_greensignal, waitingAtLight},
 }};
@@ -215,12 +204,15 @@ void drawBusPanel(Game& game, Bus& bus, DrawList& out) {
     image(out, art::spr_close, game.g.daytime == 1 ? 1 : 0, kCloseAt);
 }
 
-void followWithView(Game& game, const Bus& bus) {
-    if (bus.selected != 1 || game.g.selected != 1 || routeEditorOpen(game)) return;
-    const Point p = project(bus.position());
-    View& v = game.view;
+void centreViewOnBusAt(View& v, Point road) {
+    const Point p = project(road);
     v.x = (p.x + kBusImageOffset.x) - v.w / 2;
     v.y = (p.y + kBusImageOffset.y) - v.h / 2;
+}
+
+void followWithView(Game& game, const Bus& bus) {
+    if (bus.selected != 1 || game.g.selected != 1 || routeEditorOpen(game)) return;
+    centreViewOnBusAt(game.view, bus.position());
 }
 
 }  // namespace qv

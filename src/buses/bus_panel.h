@@ -6,12 +6,14 @@
 #include <string>
 
 #include "platform/draw.h"
+#include "platform/geometry.h"
 #include "world/fuel_kinds.h"
 
 namespace qv {
 
 class Bus;
 class Game;
+struct View;
 
 // The needles at rest: speed, fuel, passengers.
 inline constexpr double kSpeedNeedleRest = 128;
@@ -45,6 +47,9 @@ std::string panelFigure(double value);
 // The bus's screen draw: moves its needles, names its model and, while it is selected and not parked, draws
 // its panel.
 void drawBusPanel(Game& game, Bus& bus, DrawList& out);
+
+// Centres the view on the picture of a bus standing on that grid-space road point.
+void centreViewOnBusAt(View& view, Point road);
 
 // The last step of a bus's update: while it is the selected bus and the route editor is closed, the view is
 // centred on it.

@@ -85,10 +85,29 @@ void BusSelector::select(Game& game) {
     if (game.g.selected == 0) inst_ = game.room.nearest<Bus>(p)->id();
     Bus* b = bus(game);
     if (!b || std::hypot(b->x - p.x, b->y - p.y) > kSelectionReach || b->selected != 0) return;
-    game.g.stopcount = b->localstops;
+    takeSelection(game, *b);
+}
+
+bool BusSelector::selectFromAfar(Game& game, Bus& target) {
+    if (!selectionAllowed(game)) return false;
+    // Every other panel of a bus closes first, as if its close control had been used.
+    game.room.each<Bus>([&](Bus& other) {
+        if (&other == &target || other.selected != 1) return;
+        other.selected = 0;
+        other.tint = kWhite;
+    });
+    // A close still under way would take the new selection away when it ends.
+    setTimer(kDeselectTimer, 0);
+    inst_ = target.id();
+    takeSelection(game, target);
+    return true;
+}
+
+void BusSelector::takeSelection(Game& game, Bus& b) {
+    game.g.stopcount = b.localstops;
     game.g.selected = 1;
-    b->selected = 1;
-    b->tint = kSelectedTint;
+    b.selected = 1;
+    b.tint = kSelectedTint;
     panelStamp_ = game.gestures.open();
 }
 

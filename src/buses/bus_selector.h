@@ -36,9 +36,14 @@ public:
 
     // The bus the controls act on: the one found at the last selection, if it still exists.
     Bus* bus(Game& game) const;
+    // Selects the bus as a click beside it would, where the selection rules allow a click to select: no tool,
+    // no route editor and no panel of the garage, the fuel station or a station on. The panel of a bus that is
+    // selected closes first. Returns whether the bus is now the selected one.
+    bool selectFromAfar(Game& game, Bus& target);
 
 private:
     void select(Game& game);
+    void takeSelection(Game& game, Bus& bus);
     bool panelOpen(Game& game) const;
     void close(Game& game, Bus& bus);
     void toggleRouteEditor(Game& game, Bus& bus);

@@ -7,6 +7,7 @@
 
 #include "art/sounds.h"
 #include "buses/bus.h"
+#include "buses/bus_panel.h"
 #include "buses/bus_selector.h"
 #include "buses/route_marker.h"
 #include "platform/input.h"
@@ -158,10 +159,7 @@ void Bus::startDestruction() {
 }
 
 void Bus::focusViewOnWreck(Game& game) {
-    const Point at = imagePoint(*this);
-    View& v = game.view;
-    v.x = at.x - v.w / 2;
-    v.y = at.y - v.h / 2;
+    centreViewOnBusAt(game.view, position());
     setTimer(Explode, kExplosionDelay);
 }
 

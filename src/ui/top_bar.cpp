@@ -65,6 +65,7 @@ void TopBar::drawScreen(Game& game, DrawList& out) {
         game.view.y = kHomeView.y;
     }
     game.gestures.show(game, *this, stamp_, kControls);
+    warnings_.update(game, *this, stamp_, out);
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 // The TopBar: the company's figures across the top of the screen (money, days, buses and stations against
-// their limit of 30, the five fuel stocks), shaded by night; a release on it brings the view back home.
+// their limit of 30, the five fuel stocks), shaded by night; a release on it brings the view back home. It also
+// carries the warnings list on the left of the screen, which stands there with it from the start.
 #pragma once
 
 #include <array>
@@ -7,6 +8,7 @@
 #include "platform/draw.h"
 #include "platform/geometry.h"
 #include "platform/room.h"
+#include "ui/warning_list.h"
 #include "world/controls.h"
 #include "world/fuel_kinds.h"
 
@@ -41,7 +43,10 @@ public:
     // Drawn and tested after the world tools have seen this step's release.
     void drawScreen(Game& game, DrawList& out) override;
 
+    const WarningList& warnings() const { return warnings_; }
+
 private:
+    WarningList warnings_;
     long stamp_ = 0;  // the bar stands open from the room's start, under every panel opened later
 };
 

@@ -1,0 +1,50 @@
+#include "buses/bus_troubles.h"
+
+#include "buses/bus.h"
+#include "buses/bus_upkeep.h"
+#include "world/fuel_kinds.h"
+#include "world/game.h"
+
+namespace qv {
+
+namespace {
+constexpr double kRefillLevel = 100;  // below it a bus at the fuel point waits for a refill
+
+bool headsFor(const Bus& bus, Point p) { return bus.goal().x == p.x && bus.goal().y == p.y; }
+bool outOnTheMap(const Bus& bus) { return bus.parking != 2 && standOf(bus) == 0; }
+
+// Its goal is one of its route's stops: set, and neither the fuel point nor the garage point.
+bool headsForAStop(const Bus& bus) {
+    return bus.goal().x != 0 && bus.goal().y != 0 && !headsFor(bus, kFuelPoint) && !headsFor(bus, kGaragePoint);
+}
+}  // namespace
+
+bool panelNoWayToNextStop(Game&, const Bus& b) {
+    return b.noway == 1 && b.goal().x != 0 && b.goal().y != 0 && b.reached != 0;
+}
+
+bool panelNoWayToFuel(Game&, const Bus& b) {
+    return b.pathPosition() == 0 && headsFor(b, kFuelPoint) && b.gaslevel < 1 && b.path != 0;
+}
+
+bool panelNoWayToGarage(Game&, const Bus& b) { return headsFor(b, kGaragePoint) && b.path != 0; }
+
+bool panelNoFuelInStock(Game& game, const Bus& b) {
+    return b.pathPosition() == 1 && headsFor(b, kFuelPoint) && b.gaslevel < kRefillLevel &&
+           fuelStock(game.g, b.model().fuel) <= 0;
+}
+
+bool inTrouble(Game& game, const Bus& bus, BusTrouble trouble) {
+    switch (trouble) {
+        case BusTrouble::BadlyWorn: return bus.service1 < kBadlyWornCondition;
+        case BusTrouble::NoWayToFuel: return outOnTheMap(bus) && panelNoWayToFuel(game, bus);
+        // Also on the way to its first stop, which the panel leaves unsaid.
+        case BusTrouble::NoWayToNextStop: return outOnTheMap(bus) && bus.noway == 1 && headsForAStop(bus);
+        case BusTrouble::NoWayToGarage: return outOnTheMap(bus) && panelNoWayToGarage(game, bus);
+        case BusTrouble::NoFuelInStock: return outOnTheMap(bus) && panelNoFuelInStock(game, bus);
+        case BusTrouble::Exploding: return bus.timer(Bus::FocusView) > 0 || bus.timer(Bus::Explode) > 0;
+    }
+    return false;
+}
+
+}  // namespace qv

@@ -1,0 +1,86 @@
+// The warnings list: one line for each trouble a bus ran into (worn out, no way to its stop, the fuel station or
+// the garage, no fuel in stock, lost), newest first, five at a time on the left of the screen. A line's first
+// button moves the view to its bus and selects it where a click on the map could; its cross dismisses it. Only
+// the two buttons take clicks: one on the text reaches the map under it, as it did before there were warnings. It only reads the
+// buses and is no object of the room, so a game played without looking at it goes exactly as before, to the
+// last instance number; the top bar, which stands on screen from the start, carries it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "buses/bus_troubles.h"
+#include "platform/room.h"
+#include "world/controls.h"
+
+namespace qv {
+
+class Bus;
+
+namespace warning_layout {
+inline constexpr int kShown = 5;
+// Below the settings bar and above every panel that rises from the bottom edge in its resting place, clear of
+// the side buttons and the cards at the top.
+inline constexpr double kLeft = 100;
+inline constexpr double kTop = 356;
+inline constexpr double kLineHeight = 22;
+inline constexpr double kPitch = 24;
+inline constexpr double kButton = 24;
+inline constexpr double kGap = 2;
+inline constexpr double kTextLeft = kLeft + 2 * (kButton + kGap);
+inline constexpr double kRight = 676;
+inline constexpr double kBottom = kTop + (kShown - 1) * kPitch + kLineHeight;
+
+constexpr ScreenRect show(int k) { return {kLeft, kTop + k * kPitch, kLeft + kButton, kTop + k * kPitch + kLineHeight}; }
+constexpr ScreenRect dismiss(int k) {
+    const double left = kLeft + kButton + kGap;
+    return {left, kTop + k * kPitch, left + kButton, kTop + k * kPitch + kLineHeight};
+}
+constexpr ScreenRect text(int k) { return {kTextLeft, kTop + k * kPitch, kRight, kTop + k * kPitch + kLineHeight}; }
+// Line k's two buttons are entries 2k and 2k + 1, so the first n lines are the table's first 2n entries.
+inline constexpr auto kControls = [] {
+    std::array<HitArea, 2 * kShown> areas{};
+    for (int k = 0; k < kShown; ++k) {
+        areas[static_cast<std::size_t>(2 * k)] = show(k);
+        areas[static_cast<std::size_t>(2 * k + 1)] = dismiss(k);
+    }
+    return areas;
+}();
+}  // namespace warning_layout
+
+struct Warning {
+    int bus;             // instance id of the bus
+    BusTrouble trouble;
+    std::string text;    // the line as the player reads it
+    Point at;            // grid-space point where the bus stood when the trouble began
+};
+
+class WarningList {
+public:
+    // Part of the screen draw of the panel that carries the list, with that panel's gesture stamp: notes the
+    // troubles that began since the last step and forgets the ones that are over, then acts on the lines'
+    // controls (after the world has seen the same release) and draws them.
+    void update(Game& game, const Instance& carrier, long stamp, DrawList& out);
+
+    // Every warning not dismissed, newest first; only the first five are shown.
+    const std::vector<Warning>& warnings() const { return warnings_; }
+    // Whether the list stands aside for a panel that covers its place (the garage's shop, the achievements).
+    static bool hidden(Game& game);
+
+private:
+    void note(Game& game);
+    void act(Game& game, const Instance& carrier, int shown);
+    void goTo(Game& game, const Warning& w);
+
+    using Ongoing = std::pair<int, BusTrouble>;  // a bus's instance id and its trouble
+    std::vector<Warning> warnings_;
+    std::vector<Ongoing> ongoing_;  // troubles said once and not over yet, in order
+    std::vector<Ongoing> now_;      // this step's, kept to spare an allocation every step
+};
+
+// The line a warning shows: the bus by its model and the station it heads for, then what happened.
+std::string warningText(Game& game, const Bus& bus, BusTrouble trouble);
+
+}  // namespace qv
