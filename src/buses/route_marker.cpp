@@ -1,14 +1,20 @@
 #include "buses/route_marker.h"
 
+#include <cmath>
+#include <string>
+
 #include "art/catalog.h"
 #include "art/sounds.h"
 #include "buses/bus.h"
 #include "buses/bus_selector.h"
+#include "buses/route_check.h"
 #include "platform/fields.h"
 #include "roads/tool_cell.h"
 #include "world/controls.h"
+#include "world/coords.h"
 #include "world/game.h"
 #include "world/probe_cell.h"
+#include "world/screen_text.h"
 
 namespace qv {
 
@@ -18,6 +24,40 @@ constexpr int kMaxStops = kRouteStops;
 // Where the marker waits once the route is full: a world point in no cell of the board, so no release picks.
 constexpr Point kOffBoard{100, 100};
 constexpr Point kFullRouteMessage{500, 134};
+
+// The marks of a leg the bus cannot drive, drawn over the houses and the route markers.
+constexpr Point kRoadPointOffset{3750, -37};  // from a projected grid point to the world point of its road
+constexpr double kLegDepth = -1001;
+constexpr Colour kLegMark{205, 38, 38};
+constexpr double kDash = 8;
+constexpr double kDashPitch = 20;
+constexpr int kCrossFont = 7;
+// The editor's note on the fuel station and the garage, above the bus panel and beneath any panel over it.
+constexpr ScreenRect kNoteBox{232, 514, 792, 540};
+constexpr double kNoteDepth = 1;
+constexpr int kNoteFont = 2;
+constexpr Colour kNoteBody{34, 40, 52};
+constexpr Colour kNoteText{254, 180, 65};
+constexpr double kNoteAlpha = 0.9;
+
+Point roadPoint(Point grid) {
+    const Point p = project(grid);
+    return {p.x + kRoadPointOffset.x, p.y + kRoadPointOffset.y};
+}
+
+// A dashed line from the leg's start to its end, and a red cross halfway, so the mark does not rest on colour.
+void drawUndrivableLeg(DrawList& out, const RouteLeg& leg) {
+    const Point a = roadPoint(leg.from), b = roadPoint(leg.to);
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    for (double d = 0; d <= length; d += kDashPitch) {
+        const double t = length > 0 ? d / length : 0;
+        out.rect(Layer::World, {.x = a.x + (b.x - a.x) * t - kDash / 2, .y = a.y + (b.y - a.y) * t - kDash / 2,
+                                .w = kDash, .h = kDash, .colour = kLegMark, .depth = kLegDepth});
+    }
+    out.text(Layer::World, {.text = "\u2716", .x = (a.x + b.x) / 2, .y = (a.y + b.y) / 2, .font = kCrossFont,
+                            .colour = kLegMark, .halign = HAlign::Centre, .valign = VAlign::Middle,
+                            .depth = kLegDepth - 1});
+}
 
 bool routeFull(const Globals& g) { return g.stopcount >= kMaxStops; }
 }  // namespace
@@ -51,9 +91,25 @@ void RouteMarker::onStep(Game& game) {
     snapInstanceToCell(*this);
 }
 
-void RouteMarker::drawWorld(Game&, DrawList& out) { drawCellMarker(out, *this); }
+void RouteMarker::drawWorld(Game& game, DrawList& out) {
+    drawCellMarker(out, *this);
+    // The ways are sought again in every frame, so a road just laid clears its marks at once.
+    if (!out.recording()) return;
+    if (const Bus* bus = busWithId(game, editedBus_))
+        for (const RouteLeg& leg : routeLegs(game, *bus))
+            if (!leg.drivable) drawUndrivableLeg(out, leg);
+}
 
 void RouteMarker::drawScreen(Game& game, DrawList& out) {
+    if (out.recording())
+        if (const Bus* bus = busWithId(game, editedBus_))
+            if (const std::string note = depotReachNote(game, *bus); !note.empty()) {
+                out.rect(Layer::Screen, {.x = kNoteBox.left, .y = kNoteBox.top, .w = kNoteBox.right - kNoteBox.left,
+                                         .h = kNoteBox.bottom - kNoteBox.top, .colour = kNoteBody,
+                                         .alpha = kNoteAlpha, .depth = kNoteDepth});
+                centredScreenText(out, note, {512, (kNoteBox.top + kNoteBox.bottom) / 2}, kNoteFont, kNoteText,
+                                  {.depth = kNoteDepth});
+            }
     if (!routeFull(game.g)) return;
     out.image(Layer::Screen, {.sprite = art::spr_maximumroute,
                               .frame = static_cast<int>(valts),
