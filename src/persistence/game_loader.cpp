@@ -57,6 +57,9 @@ bool loadGlobals(Game& game, const IniFile& ini) {
         if (value) g.*s.value = *value;
         else if (!s.missingKeepsNewGame) g.*s.value = 0;
     };
+    if (source.number(kSaveFormatKey) > kSaveFormat)
+        warn(source.file(), "saved by a newer game (save format " + formatNumber(source.number(kSaveFormatKey)) +
+                                "); what this game knows of it is loaded");
     const std::optional<double> count = objectCount(source);
     g.savedinstances = count.value_or(0);
     for (const SavedGlobal& s : kGlobalsBeforeTimers) read(s);
@@ -83,17 +86,16 @@ bool loadGlobals(Game& game, const IniFile& ini) {
     return count.has_value();
 }
 
-// An empty value leaves the grid as the new game made it and lays no tiles for it.
-void loadGrid(Game& game, const IniFile& ini, SaveFile f, CellGrid& grid) {
+// An empty value leaves the grid as the new game made it and lays no tiles for it. Gives the reason a grid that
+// is there cannot be used.
+std::optional<std::string> loadGrid(Game& game, const IniFile& ini, CellGrid& grid) {
     const std::string* text = ini.find(kSection, "0");
-    if (!text || text->empty()) return;
+    if (!text || text->empty()) return std::nullopt;
     Decoded<CellGrid> decoded = decodeGrid(*text);
-    if (!decoded.value) {
-        warn(saveFileName(f), "the grid is not used: " + decoded.reason);
-        return;
-    }
+    if (!decoded.value) return "the grid is not used: " + decoded.reason;
     grid = *decoded.value;
     placeWorldTiles(game);
+    return std::nullopt;
 }
 
 // A Station's creation takes registry row `stationlistnumber`; a loaded one is given its own saved row
@@ -180,27 +182,27 @@ void loadObjects(Game& game, const IniFile& ini) {
     limits.report(file);
 }
 
-// An empty value or one that holds no table leaves the table as it is.
+// An empty value or one that holds no table leaves the table as it is; gives the reason for the latter.
 template <class Table>
-void loadTable(const IniFile& ini, SaveFile f, Table& table, Decoded<Table> (*decode)(std::string_view)) {
+std::optional<std::string> loadTable(const IniFile& ini, Table& table, Decoded<Table> (*decode)(std::string_view)) {
     const std::string* text = ini.find(kSection, "data");
-    if (!text || text->empty()) return;
+    if (!text || text->empty()) return std::nullopt;
     Decoded<Table> decoded = decode(*text);
-    if (!decoded.value) {
-        warn(saveFileName(f), "the table is not used: " + decoded.reason);
-        return;
-    }
+    if (!decoded.value) return "the table is not used: " + decoded.reason;
     table = *decoded.value;
+    return std::nullopt;
 }
 
 }  // namespace
 
 // In this order: the tiles, and with them the free path cells, exist before the buses seek their paths; the
 // stations are made before the registry is read, so the saved table replaces what their creation wrote.
-void loadGame(Game& game, const SaveFolderFiles& files) {
+FileFaults loadGame(Game& game, const SaveFolderFiles& files) {
+    FileFaults faults;
+    const auto fault = [&](SaveFile f) -> std::optional<std::string>& { return faults[static_cast<std::size_t>(f)]; };
     const bool counted = files[SaveFile::Save] && loadGlobals(game, *files[SaveFile::Save]);
-    if (const auto& ini = files[SaveFile::Terrain1]) loadGrid(game, *ini, SaveFile::Terrain1, game.dsroad);
-    if (const auto& ini = files[SaveFile::Terrain2]) loadGrid(game, *ini, SaveFile::Terrain2, game.dshouse);
+    if (const auto& ini = files[SaveFile::Terrain1]) fault(SaveFile::Terrain1) = loadGrid(game, *ini, game.dsroad);
+    if (const auto& ini = files[SaveFile::Terrain2]) fault(SaveFile::Terrain2) = loadGrid(game, *ini, game.dshouse);
     // A stored 0 loads no objects. Without a count (Save.ini lost, cut short or edited) the sections are all read:
     // skipping them would leave the company without its stations and buses at the next autosave.
     if (const auto& ini = files[SaveFile::Objects]) {
@@ -209,10 +211,11 @@ void loadGame(Game& game, const SaveFolderFiles& files) {
                                                    " are read up to the first gap");
         if (!counted || game.g.savedinstances > 0) loadObjects(game, *ini);
     }
-    if (const auto& ini = files[SaveFile::Array]) loadTable(*ini, SaveFile::Array, game.stationlist, decodeStationList);
-    if (const auto& ini = files[SaveFile::Array2]) loadTable(*ini, SaveFile::Array2, game.citylist, decodeCityList);
+    if (const auto& ini = files[SaveFile::Array]) fault(SaveFile::Array) = loadTable(*ini, game.stationlist, decodeStationList);
+    if (const auto& ini = files[SaveFile::Array2]) fault(SaveFile::Array2) = loadTable(*ini, game.citylist, decodeCityList);
     repairLoadedGame(game);
     game.ledger.begin(game.g);
+    return faults;
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "persistence/game_loader.h"
 #include "platform/damaged_file.h"
 #include "platform/file_set.h"
+#include "platform/regular_file.h"
 #include "world/game.h"
 
 namespace fs = std::filesystem;
@@ -20,33 +22,12 @@ namespace qv {
 
 namespace {
 
-// What stands at a save file's path before it is read: nothing, something that cannot even be looked at (the
-// reason), or a file to read.
-struct FileProbe {
-    bool present = false;
-    std::optional<std::string> unreachable;
-};
-
-FileProbe probe(const fs::path& file) {
-    std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (status.type() == fs::file_type::not_found) return {};
-    if (error) return {.present = true, .unreachable = error.message()};
-    return {.present = true, .unreachable = std::nullopt};
-}
-
 // A file is of use when it holds the section its content lives in.
-bool usable(const std::optional<IniFile>& ini, SaveFile f) {
-    if (!ini) return false;
-    return ini->hasSection("Save") || (f == SaveFile::Objects && ini->hasSection("instance_0"));
+bool holdsASave(const IniFile& ini, SaveFile f) {
+    return ini.hasSection("Save") || (f == SaveFile::Objects && ini.hasSection("instance_0"));
 }
 
-// Renames the files that were read and held nothing of use aside; nothing is deleted, so the player or a
-// maintainer can look.
-void moveAside(const fs::path& folder, const SaveFolderFiles& read) {
-    for (std::size_t k = 0; k < kSaveFileCount; ++k)
-        if (read.files[k]) moveAsideAsDamaged(folder / kSaveFileNames[k]);
-}
+bool hasCounter(const IniFile& ini) { return parseNumber(ini.readText("Save", kSaveCounterKey, "")).has_value(); }
 
 // "Save.ini.<pid>.tmp" and the like: what a save cut short by a crash leaves behind. Nothing renames such a file
 // any more, so it only takes room.
@@ -77,65 +58,99 @@ void finishInterruptedSave(const fs::path& folder) {
     sweepLeftoverTemporaries(folder);
 }
 
-// A file that cannot be looked at is reported in one line, and a folder none of whose files can be looked at for
-// the same reason in one line for all of them.
+// A file is refused unread when it cannot be read or is no regular file (a pipe would hold the start up), and a
+// file read is unusable when it holds no save, or when it lacks the counter that the other files carry: every
+// save writes the counter last, so such a file was cut short. A folder none of whose files can be opened for the
+// same reason is reported in one line for all of them, and its files are left alone.
 SaveFolderFiles readSaveFolder(const fs::path& folder) {
-    std::array<FileProbe, kSaveFileCount> probes;
-    for (std::size_t k = 0; k < kSaveFileCount; ++k) probes[k] = probe(folder / kSaveFileNames[k]);
-    const bool folderUnreachable = std::ranges::all_of(probes, [&](const FileProbe& p) {
-        return p.unreachable && p.unreachable == probes[0].unreachable;
+    std::array<FileRead, kSaveFileCount> reads;
+    for (std::size_t k = 0; k < kSaveFileCount; ++k)
+        reads[k] = readRegularFile(folder / kSaveFileNames[k], IniFile::kLargestFile);
+    const bool folderUnreachable = std::ranges::all_of(reads, [&](const FileRead& r) {
+        return r.status == FileRead::Status::Refused && r.reason == reads[0].reason;
     });
     if (folderUnreachable) {
-        std::cerr << "quintavel: cannot use the save folder " << folder.string() << ": " << *probes[0].unreachable
+        std::cerr << "quintavel: cannot use the save folder " << folder.string() << ": " << reads[0].reason
                   << "; a new game starts\n";
         return {};
     }
     SaveFolderFiles files;
     for (std::size_t k = 0; k < kSaveFileCount; ++k) {
-        const fs::path file = folder / kSaveFileNames[k];
-        if (probes[k].unreachable) {
-            std::cerr << "quintavel: cannot use " << file.string() << ": " << *probes[k].unreachable << "\n";
-        } else if (probes[k].present) {
-            files.files[k] = IniFile::load(file);
-        }
+        if (reads[k].status == FileRead::Status::Refused) files.faults[k] = reads[k].reason;
+        if (reads[k].status != FileRead::Status::Read) continue;
+        files.files[k] = IniFile::parse(reads[k].text, (folder / kSaveFileNames[k]).string());
+        if (!holdsASave(*files.files[k], static_cast<SaveFile>(k))) files.faults[k] = "it holds no save";
     }
+    const bool anyCounted = std::ranges::any_of(files.files, [](const auto& f) { return f && hasCounter(*f); });
+    for (std::size_t k = 0; k < kSaveFileCount; ++k)
+        if (anyCounted && files.files[k] && !files.faults[k] && !hasCounter(*files.files[k]))
+            files.faults[k] = "it has no save counter, as a file cut short";
     return files;
 }
+
+namespace {
+
+// Each file that cannot be used is renamed "<file>.damaged" once the load has taken what it could from it, so the
+// next autosave writes a fresh one beside it instead of over it; the player or a maintainer can still look.
+// One line a file says why and where it went. Gives whether any was moved.
+bool setAsideDamaged(const fs::path& folder, const FileFaults& faults) {
+    bool moved = false;
+    for (std::size_t k = 0; k < kSaveFileCount; ++k) {
+        if (!faults[k]) continue;
+        const fs::path file = folder / kSaveFileNames[k];
+        const std::optional<fs::path> aside = moveAsideAsDamaged(file);
+        std::cerr << "quintavel: cannot use " << file.string() << ": " << *faults[k]
+                  << (aside ? "; it is kept as " + aside->filename().string() : std::string()) << "\n";
+        moved = moved || aside.has_value();
+    }
+    return moved;
+}
+
+}  // namespace
 
 FolderLoad loadSaveFolder(Game& game) {
     const fs::path& folder = game.saveDir();
     finishInterruptedSave(folder);
     const SaveFolderFiles files = readSaveFolder(folder);
     FolderLoad result;
+    const auto standsThere = [&](std::size_t k) { return files.files[k].has_value() || files.faults[k].has_value(); };
     // With no file at all nothing is loaded, and the start goes on as a new game.
-    if (std::ranges::none_of(files.files, [](const auto& f) { return f.has_value(); })) return result;
+    if (std::ranges::none_of(std::views::iota(std::size_t{0}, kSaveFileCount), standsThere)) return result;
 
     bool anyUsable = false;
     bool anyCounted = false;
     double oldest = 0;
     double newest = 0;
     for (std::size_t k = 0; k < kSaveFileCount; ++k) {
-        const auto& ini = files.files[k];
-        if (!usable(ini, static_cast<SaveFile>(k))) continue;
-        anyUsable = true;
+        if (files.faults[k]) continue;
+        if (files.files[k]) anyUsable = true;
         // A file without a counter (made by hand) tells nothing of the save it came from.
-        const std::optional<double> counter = parseNumber(ini->readText("Save", kSaveCounterKey, ""));
+        const std::optional<double> counter =
+            files.files[k] ? parseNumber(files.files[k]->readText("Save", kSaveCounterKey, "")) : std::nullopt;
         if (!counter) continue;
         oldest = anyCounted ? std::min(oldest, *counter) : *counter;
         newest = anyCounted ? std::max(newest, *counter) : *counter;
         anyCounted = true;
     }
+    // Every file that stands there has a fault then.
     if (!anyUsable) {
         std::cerr << "quintavel: the saved game in " << folder.string()
                   << " cannot be read; its files are renamed with \"" << kDamagedSuffix << "\" and a new game starts\n";
-        moveAside(folder, files);
+        setAsideDamaged(folder, files.faults);
         result.movedAside = true;
         return result;
     }
     if (oldest != newest)
         std::cerr << "quintavel: the save files come from two saves (" << formatNumber(oldest) << " and "
                   << formatNumber(newest) << "), as a save cut short leaves them; the game is made to agree\n";
-    loadGame(game, files);
+    SaveFolderFiles usable = files;
+    for (std::size_t k = 0; k < kSaveFileCount; ++k)
+        if (files.faults[k] && files.files[k] && !holdsASave(*files.files[k], static_cast<SaveFile>(k)))
+            usable.files[k].reset();
+    FileFaults faults = loadGame(game, usable);
+    for (std::size_t k = 0; k < kSaveFileCount; ++k)
+        if (files.faults[k]) faults[k] = files.faults[k];
+    result.movedAside = setAsideDamaged(folder, faults);
     result.newestCounter = newest;
     return result;
 }

@@ -20,6 +20,11 @@ inline constexpr const char* saveFileName(SaveFile f) { return kSaveFileNames[st
 // files of one save from files of two.
 inline constexpr const char* kSaveCounterKey = "savecounter";
 
+// The form of the save files, in "Save.ini" after the globals, so that a later change of the files can tell the
+// files of an older game from its own. Files without the key are of this form too.
+inline constexpr const char* kSaveFormatKey = "saveformat";
+inline constexpr double kSaveFormat = 1;
+
 // One save as text, taken in one step and written later.
 struct SaveTexts {
     std::array<std::string, kSaveFileCount> files;  // indexed by SaveFile

@@ -24,16 +24,17 @@ std::string oneValueFile(const char* key, const std::string& value, double count
 }
 
 // Every object of a saved class, one section each, numbered from 0 in the room's order. The counter goes in a
-// section of its own, which a loader looking for "instance_" sections passes by.
+// section of its own, which a loader looking for "instance_" sections passes by, at the end, as in every file: a
+// file cut short lacks it.
 std::string objectsFile(const Game& game, double counter, double& sections) {
     IniWriter out;
-    out.section(kSection);
-    out.number(kSaveCounterKey, counter);
     long n = 0;
     game.room.eachInstance([&](const Instance& inst) {
         if (writeObjectSection(inst, n, out)) ++n;
     });
     sections = static_cast<double>(n);
+    out.section(kSection);
+    out.number(kSaveCounterKey, counter);
     return out.take();
 }
 
@@ -48,6 +49,7 @@ std::string globalsFile(Game& game, double counter) {
     // A room without its GameState (only a test builds one) saves no day and night timers.
     if (const GameState* state = game.room.first<GameState>()) writeSavedFields(*state, out);
     for (const SavedGlobal& s : kGlobalsAfterTimers) out.number(s.key, g.*s.value);
+    out.number(kSaveFormatKey, kSaveFormat);
     out.number(kSaveCounterKey, counter);
     return out.take();
 }

@@ -1,13 +1,10 @@
 #include "platform/ini.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
-#include <memory>
 
+#include "platform/regular_file.h"
 #include "platform/safe_write.h"
 
 namespace qv {
@@ -43,19 +40,6 @@ ParsedLine parseLine(std::string_view line) {
     if (equals == std::string_view::npos || equals == 0) return {ParsedLine::Kind::Damaged, {}, {}};
     return {ParsedLine::Kind::Value, trimmed(text.substr(0, equals)), trimmed(text.substr(equals + 1))};
 }
-
-void reportUnreadable(const std::filesystem::path& path, int error) {
-    std::cerr << "quintavel: cannot read " << path.string() << ": " << std::strerror(error) << '\n';
-}
-
-void reportTooLarge(const std::filesystem::path& path) {
-    std::cerr << "quintavel: " << path.string() << ": larger than " << (IniFile::kLargestFile >> 20)
-              << " MiB, not read\n";
-}
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 }  // namespace
 
@@ -96,34 +80,12 @@ IniFile IniFile::parse(std::string_view text, const std::string& source) {
 }
 
 std::optional<IniFile> IniFile::load(const std::filesystem::path& path) {
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        // No file is the usual case (a new game); any other reason is worth a line.
-        if (errno != ENOENT) reportUnreadable(path, errno);
-        return std::nullopt;
-    }
-    std::error_code sizeError;
-    const auto size = std::filesystem::file_size(path, sizeError);
-    if (!sizeError && size > kLargestFile) {
-        reportTooLarge(path);
-        return std::nullopt;
-    }
-    // The size seen beforehand may be no size at all (a pipe) or may grow while it is read: stop past the limit.
-    std::string text;
-    if (!sizeError) text.reserve(static_cast<std::size_t>(size));
-    char chunk[1 << 16];
-    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get())) {
-        text.append(chunk, got);
-        if (text.size() > kLargestFile) {
-            reportTooLarge(path);
-            return std::nullopt;
-        }
-    }
-    if (std::ferror(file.get())) {
-        reportUnreadable(path, errno);
-        return std::nullopt;
-    }
-    return parse(text, path.string());
+    const FileRead read = readRegularFile(path, kLargestFile);
+    // No file is the usual case (a new game); any other reason is worth a line.
+    if (read.status == FileRead::Status::Refused)
+        std::cerr << "quintavel: cannot read " << path.string() << ": " << read.reason << '\n';
+    if (read.status != FileRead::Status::Read) return std::nullopt;
+    return parse(read.text, path.string());
 }
 
 std::size_t IniFile::sectionPosition(const std::string& name) {

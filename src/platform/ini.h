@@ -31,8 +31,9 @@ public:
     // blank are skipped, and one line on stderr names `source` and the first of them. Blanks around names and
     // values are dropped; a key outside any section lands in section "". A key read twice keeps the last value.
     static IniFile parse(std::string_view text, const std::string& source);
-    // Reads and parses a file; a missing file gives nullopt, and so does an unreadable one or one larger than
-    // kLargestFile, each with a line on stderr.
+    // Reads and parses a file as readRegularFile reads it; a missing file gives nullopt, and so does one that
+    // cannot be read, is no regular file (a pipe, a folder) or is larger than kLargestFile, each with a line on
+    // stderr.
     static std::optional<IniFile> load(const std::filesystem::path& path);
 
     bool hasSection(const std::string& section) const { return sectionIndex_.count(section) != 0; }

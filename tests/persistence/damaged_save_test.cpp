@@ -1,5 +1,6 @@
 // A saved company whose files were damaged or lost one by one: what each loss may cost and what it must not.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -27,6 +28,13 @@ std::string readFile(const fs::path& file) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+std::string& fileText(Files& files, const std::string& name) {
+    for (auto& file : files)
+        if (file.first == name) return file.second;
+    ADD_FAILURE() << name;
+    return files.front().second;
 }
 
 // The busy company's save files, played and saved once for the whole suite.
@@ -100,6 +108,87 @@ TEST_F(DamagedSaveTest, AStoredCountOfNoObjectsStillLoadsNone) {
     EXPECT_EQ(h.game().room.count<Bus>(), 0);
 }
 
+// What stands at a save file's path in place of the saved file.
+enum class Stand { Text, Folder, Pipe, LinkLoop };
+
+struct Damage {
+    const char* what;
+    const char* file;
+    Stand stand;
+    std::function<std::string(const std::string&)> text;  // the damaged text from the saved one, for Stand::Text
+};
+
+std::string cutShort(const std::string& saved) { return saved.substr(0, saved.size() / 2); }
+
+// Whatever is wrong with one file, the load takes what it can, sets the file aside under a name the next
+// autosave does not write, says so in one line and loads the rest; the autosave then writes a whole file beside
+// the damaged one.
+TEST_F(DamagedSaveTest, AnUnusableFileIsSetAsideBeforeTheFirstAutosaveAndTheRestLoads) {
+    std::vector<Damage> cases{
+        {"a road grid of the wrong size", "Terrain1.ini", Stand::Text,
+         [](const std::string&) { return "[Save]\n0=[[2,2],[0,0,0,0]]\nsavecounter=4\n"; }},
+        {"a folder at the globals", "Save.ini", Stand::Folder, nullptr},
+        {"a link that loops", "Objects.ini", Stand::LinkLoop, nullptr},
+    };
+    for (const char* name : kSaveFileNames) {
+        cases.push_back({"cut short", name, Stand::Text, cutShort});
+        cases.push_back({"a named pipe", name, Stand::Pipe, nullptr});
+    }
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.what);
+        const std::string file = c.file;
+        const std::string damaged = c.text ? c.text(fileText(*saved_, file)) : std::string();
+        Harness h(busy::kSeed, savedWith(file, c.stand == Stand::Text ? std::optional(damaged) : std::nullopt));
+        const fs::path at = h.saveDir() / file;
+        if (c.stand == Stand::Folder) fs::create_directory(at);
+        if (c.stand == Stand::Pipe) {
+            ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+        }
+        if (c.stand == Stand::LinkLoop) fs::create_symlink(file, at);
+        testing::internal::CaptureStderr();
+        h.step(4);
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string line = "cannot use " + at.string();
+        EXPECT_NE(said.find(line), std::string::npos) << said;
+        EXPECT_EQ(said.find(line), said.rfind(line)) << "one line: " << said;
+        const fs::path aside = h.saveDir() / (file + ".damaged");
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+        if (c.stand == Stand::Text) {
+            EXPECT_EQ(readFile(aside), damaged);
+        }
+        if (file != "Objects.ini") {
+            EXPECT_EQ(h.game().room.count<Bus>(), busy::kBuses) << "the rest loads";
+        }
+
+        h.step(60);
+        h.game().saves().finishWriting();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at))) << "the autosave writes a whole file";
+        const std::optional<IniFile> fresh = IniFile::load(at);
+        ASSERT_TRUE(fresh);
+        EXPECT_TRUE(fresh->find("Save", kSaveCounterKey));
+        if (c.stand == Stand::Text) {
+            EXPECT_EQ(readFile(aside), damaged) << "beside the damaged one, not over it";
+        }
+    }
+}
+
+// A save file the player keeps elsewhere and links into the folder is read through its link, and left where it is.
+TEST_F(DamagedSaveTest, ASaveFileThePlayerLinkedInLoadsThroughTheLink) {
+    const TempDir elsewhere;
+    Files files = savedWith("Save.ini", std::nullopt);
+    std::string globals = fileText(*saved_, "Save.ini");
+    std::ofstream(elsewhere.path() / "my-company.ini") << globals;
+    Harness h(busy::kSeed, files);
+    fs::create_symlink(elsewhere.path() / "my-company.ini", h.saveDir() / "Save.ini");
+    testing::internal::CaptureStderr();
+    h.step(4);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("cannot use"), std::string::npos) << said;
+    EXPECT_EQ(h.g().money, IniFile::parse(globals, "Save.ini").readNumber("Save", "money", -1));
+    EXPECT_TRUE(fs::is_symlink(h.saveDir() / "Save.ini"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(h.saveDir() / "Save.ini.damaged")));
+}
+
 // A save's text with one value set: in the registry's row 0, in the first bus's section, or in Save.ini.
 struct HandEdit {
     const char* what;
@@ -108,13 +197,6 @@ struct HandEdit {
     double expected;
     const char* said;
 };
-
-std::string& fileText(Files& files, const std::string& name) {
-    for (auto& file : files)
-        if (file.first == name) return file.second;
-    ADD_FAILURE() << name;
-    return files.front().second;
-}
 
 void setRegistry(Files& files, std::size_t column, double value) {
     std::string& text = fileText(files, "Array.ini");

@@ -74,7 +74,7 @@ TEST(Autosave, EachFileHoldsItsKeysInTheOrderOfTheSaveFiles) {
     for (int a = 1; a <= 10; ++a) expected.push_back("achi" + std::to_string(a));
     for (const char* key : {"sound", "daysetting", "tutorial", "helpy", "stationcounter", "stationlistnumber", "xxx",
                             "yyy", "stopcount", "passangers", "on", "empty1", "empty2", "empty3", "empty4", "empty5",
-                            "empty6", "width", "height", kSaveCounterKey})
+                            "empty6", "width", "height", kSaveFormatKey, kSaveCounterKey})
         expected.push_back(key);
     const IniFile globals = savedFile(h, "Save.ini");
     ASSERT_EQ(globals.sections().size(), 1u);
@@ -92,8 +92,9 @@ TEST(Autosave, EachFileHoldsItsKeysInTheOrderOfTheSaveFiles) {
         EXPECT_EQ(ini.sections()[0].entries[0].key, key) << file;
     }
     const IniFile objects = savedFile(h, "Objects.ini");
-    const IniFile::Section& first = objects.sections().at(1);
+    const IniFile::Section& first = objects.sections().at(0);
     EXPECT_EQ(first.name, "instance_0");
+    EXPECT_EQ(objects.sections().back().name, "Save") << "the counter comes last, so a file cut short lacks it";
     ASSERT_GE(first.entries.size(), 3u);
     EXPECT_EQ(first.entries[0].key, "name");
     EXPECT_EQ(first.entries[1].key, "x");
