@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "art/bus_panel_layout.h"
 #include "art/painters.h"
 #include "art/panel_style.h"
 #include "art/style.h"
@@ -14,20 +15,14 @@
 namespace qv::art {
 namespace {
 
-// Where the panel image lies on the screen: its top edge (the origin is at (512, 660), 116 below its top).
-constexpr double kPanelTop = 544;
+using namespace bus_panel;
 
-constexpr Vec kSpeedPivot{512, 665};
-constexpr Vec kPassengerPivot{347, 655};
-constexpr Vec kFuelPivot{673, 655};
-constexpr Vec kCloseCentre{950, 670};
+constexpr Vec vec(Point p) { return {p.x, p.y}; }
+constexpr Vec kSpeedCentre = vec(kSpeedPivot);
+constexpr Vec kCloseCentre = vec(kClose);
 
-// The four controls on the console; their circles are the ones the pointer hits (radius 40).
-constexpr Vec kRouteButton{132, 730};
-constexpr Vec kReturnButton{213, 723};
-constexpr Vec kServiceParkButton{810, 723};
-constexpr Vec kServiceOnButton{891, 730};
-constexpr double kControlRadius = 40;
+void window(cairo_t* cr, const Plate& w) { recessedWindow(cr, w.left, w.top, w.width, w.height); }
+void plateShape(cairo_t* cr, const Plate& w) { roundedRect(cr, w.left, w.top, w.width, w.height, 6); }
 
 const Rgb kDialFace = hex(0xf1ead8);
 const Rgb kDialInk = hex(0x2a2d36);
@@ -56,7 +51,7 @@ void radialCap(cairo_t* cr, Vec c, double r, Rgb base) {
 void consoleShape(cairo_t* cr) {
     roundedRect(cr, 64, 676, 950, 110, 24);
     roundedRect(cr, 262, 602, 502, 184, 34);
-    circlePath(cr, kSpeedPivot, 110);
+    circlePath(cr, kSpeedCentre, 110);
     circlePath(cr, kCloseCentre, 52);
     roundedRect(cr, 898, 640, 116, 146, 26);
 }
@@ -72,7 +67,7 @@ void console(cairo_t* cr) {
     cairo_move_to(cr, 764, 678.5);
     cairo_line_to(cr, 900, 678.5);
     stroke(cr, kWhite, 1.5, 0.22);
-    cairo_arc(cr, kSpeedPivot.x, kSpeedPivot.y, 108.5, -M_PI * 0.84, -M_PI * 0.16);
+    cairo_arc(cr, kSpeedCentre.x, kSpeedCentre.y, 108.5, -M_PI * 0.84, -M_PI * 0.16);
     stroke(cr, kWhite, 1.5, 0.22);
     // The company's amber trim along the band.
     cairo_move_to(cr, 84, 764);
@@ -147,37 +142,38 @@ void pumpGlyph(cairo_t* cr, Vec c, Rgb colour, double s = 1) {
 
 // The passenger gauge: empty on the left, full on the right; the bus writes the model's half and full marks.
 void passengerGauge(cairo_t* cr) {
-    const Vec c = kPassengerPivot;
-    bezel(cr, c, 60);
+    const Vec c = vec(kPassengerPivot);
+    bezel(cr, c, kSmallGaugeRadius);
     arcBand(cr, c, 50, 42, 70, kGo, 4);
     ticks(cr, c, 54, -70, 70, 8, 4);
     dialText(cr, "0", {c.x - 37, c.y - 14}, 13);
-    recessedWindow(cr, c.x - 32, c.y + 23, 76, 24);
+    window(cr, kPassengerWindow);
     personGlyph(cr, {c.x - 20, c.y + 35}, hex(0xe5ddd5));
 }
 
-// The fuel gauge: full on the left, empty on the right with its red reserve.
+// The fuel gauge: full on the left, empty on the right with its red reserve; the bus writes the fuel left at
+// the top of its face and labels the fuel-use window.
 void fuelGauge(cairo_t* cr) {
-    const Vec c = kFuelPivot;
-    bezel(cr, c, 60);
+    const Vec c = vec(kFuelPivot);
+    bezel(cr, c, kSmallGaugeRadius);
     arcBand(cr, c, 50, 54, 70, kAlarm, 4);
     ticks(cr, c, 54, -70, 70, 8, 4);
     dialText(cr, "F", {c.x - 38, c.y - 14}, 14);
     dialText(cr, "E", {c.x + 38, c.y - 14}, 14);
-    pumpGlyph(cr, {c.x, c.y + 14}, hex(0x8a8d94), 0.8);
-    recessedWindow(cr, c.x - 50, c.y + 23, 72, 24);
+    window(cr, kFuelUseWindow);
 }
 
+// The fares plate is tall enough for its label under the figure.
 void plates(cairo_t* cr) {
-    recessedWindow(cr, 296, 729, 116, 25);  // fares
-    recessedWindow(cr, 414, 731, 196, 30);  // the model's name, under the status labels
-    recessedWindow(cr, 612, 736, 116, 30);  // the three lamps
+    window(cr, kFaresPlate);
+    window(cr, kModelPlate);  // the model's name, under the status labels
+    window(cr, kLampPlate);
 }
 
 // The bezel around the speedometer face, which the bus lays over it.
 void speedBezel(cairo_t* cr) {
-    circlePath(cr, kSpeedPivot, 98);
-    verticalGradient(cr, kSpeedPivot.y - 98, scaled(kBezel, 1.5), kSpeedPivot.y + 60, scaled(kBezel, 0.5));
+    circlePath(cr, kSpeedCentre, 98);
+    verticalGradient(cr, kSpeedCentre.y - 98, scaled(kBezel, 1.5), kSpeedCentre.y + 60, scaled(kBezel, 0.5));
     cairo_fill_preserve(cr);
     stroke(cr, palette::ink, 1.5);
 }
@@ -286,10 +282,10 @@ void paintBusPanel(cairo_t* cr, bool routeEditorOpen) {
     passengerGauge(cr);
     fuelGauge(cr);
     plates(cr);
-    control(cr, kRouteButton, routeGlyph, routeEditorOpen);
-    control(cr, kReturnButton, garageGlyph, false);
-    control(cr, kServiceParkButton, serviceParkGlyph, false);
-    control(cr, kServiceOnButton, serviceOnGlyph, false);
+    control(cr, vec(kRouteEditor), routeGlyph, routeEditorOpen);
+    control(cr, vec(kReturn), garageGlyph, false);
+    control(cr, vec(kServicePark), serviceParkGlyph, false);
+    control(cr, vec(kServiceContinue), serviceOnGlyph, false);
     circlePath(cr, kCloseCentre, 44);  // the close control's socket
     setColour(cr, hex(0x0b0e14));
     cairo_fill(cr);
@@ -320,12 +316,10 @@ void paintBusPanelNightShade(cairo_t* cr) {
     cairo_translate(cr, 0, -kPanelTop);
     blackShade(cr, consoleShape);
     beginBacklitGlass(cr);
-    circlePath(cr, kSpeedPivot, 92);
-    circlePath(cr, kPassengerPivot, 60);
-    circlePath(cr, kFuelPivot, 60);
-    roundedRect(cr, 296, 729, 116, 25, 6);
-    roundedRect(cr, 414, 731, 196, 30, 6);
-    roundedRect(cr, 612, 736, 116, 30, 6);
+    circlePath(cr, kSpeedCentre, 92);
+    circlePath(cr, vec(kPassengerPivot), kSmallGaugeRadius);
+    circlePath(cr, vec(kFuelPivot), kSmallGaugeRadius);
+    for (const Plate& p : {kFaresPlate, kModelPlate, kLampPlate}) plateShape(cr, p);
     cairo_fill(cr);
 }
 

@@ -4,6 +4,7 @@
 #include "art/catalog.h"
 #include "buses/bus.h"
 #include "buses/bus_panel.h"
+#include "buses/bus_troubles.h"
 #include "world/coords.h"
 #include "world/effects.h"
 #include "world/game.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr Point kBusOffset{3755, -45};
 constexpr Point kMarkerOffset{3750, -37};
 constexpr double kMarkerDepth = -1000;  // over the houses, like the cell marker
-constexpr double kSmokeCondition = 20;  // below it a bus smokes, standing or driving
+constexpr Point kWornMarkOffset{3755, -88};  // the blinking mark of a badly worn bus, above its picture
 constexpr double kSmokeSpread = 0.1;
 // Where the exhaust sits for each heading class 1..4 (+x, -y, -x, +y), from the projected bus position.
 constexpr std::array<Point, 4> kExhaust{{{3725, -55}, {3740, -25}, {3778, -30}, {3770, -54}}};
@@ -49,9 +50,15 @@ void Bus::drawWorld(Game& game, DrawList& out) {
                              .tint = tint});
     // Smoke is only seen: a step nobody looks at emits none, or a worn fleet would cost most of a headless step.
     const int heading = static_cast<int>(moving);
-    if (out.recording() && service1 < kSmokeCondition && heading >= 1 && heading <= 4) {
+    if (out.recording() && service1 < kBadlyWornCondition && heading >= 1 && heading <= 4) {
         const Point puff = projectedAt(position(), kExhaust[static_cast<std::size_t>(heading - 1)]);
         smoke(game, puff.x, puff.y, kSmokeSpread, 1);
+    }
+    // The panel's condition lamp, lit above the bus in every other blink phase, so a worn bus is seen unselected.
+    if (service1 < kBadlyWornCondition && villog == 1) {
+        const Point mark = projectedAt(position(), kWornMarkOffset);
+        out.image(Layer::World, {.sprite = art::spr_lamp_01, .frame = 1, .x = mark.x, .y = mark.y,
+                                 .depth = kMarkerDepth});
     }
 }
 

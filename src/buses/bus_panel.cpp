@@ -1,10 +1,12 @@
 #include "buses/bus_panel.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "art/bus_panel_layout.h"
 #include "art/catalog.h"
 #include "buses/bus.h"
 #include "buses/bus_troubles.h"
@@ -22,26 +24,17 @@ namespace qv {
 
 namespace {
 
-constexpr Point kPanelAt{512, 660};
-constexpr Point kSpeedNeedleAt{512, 665};
-constexpr Point kFuelNeedleAt{673, 655};
-constexpr Point kPassengerNeedleAt{347, 655};
-constexpr double kLampY = 751;
-constexpr Point kFuelIconAt{711, 699};
-constexpr Point kFaresAt{355, 741};
-constexpr Point kModelNameAt{510, 744};
-constexpr Point kHalfMarkAt{347, 630};
-constexpr Point kFullMarkAt{384, 640};
-constexpr Point kPassengersAt{360, 690};
-constexpr Point kFuelFigureAt{658, 690};
-constexpr Point kStatusAt{512, 753};
-constexpr Point kCloseAt{950, 670};
+using namespace art::bus_panel;
+
 // The view centres on the point the bus's image is drawn at.
 constexpr Point kBusImageOffset{3755, -45};
 constexpr int kFaresFont = 2;
 constexpr int kSmallPrintFont = 6;
 constexpr double kSmallPrintScale = 0.5;  // the model's name and the dial marks are font6 at half its size
 constexpr int kFigureFont = 3;
+constexpr int kLabelFont = 1;
+constexpr Colour kFaceLabel{70, 72, 80};      // on the cream gauge faces
+constexpr Colour kConsoleLabel{176, 184, 198}; // on the dark console
 
 constexpr double kCriticalCondition = 20;  // the first lamp blinks below it
 constexpr double kServiceCondition = 50;   // the second below this
@@ -141,13 +134,13 @@ void drawInstruments(Game& game, const Bus& bus, DrawList& out) {
     const BusModel& m = bus.model();
     image(out, routeEditorOpen(game) ? art::spr_menu_02 : art::spr_menu, 0, kPanelAt);
     image(out, art::spr_speedmenu, m.speedFace, kPanelAt);
-    image(out, art::spr_mutato_02, 0, kSpeedNeedleAt, bus.angle1);
-    image(out, art::spr_mutato_01, 0, kFuelNeedleAt, bus.angle2);
-    image(out, art::spr_mutato_01, 0, kPassengerNeedleAt, bus.angle3);
+    image(out, art::spr_mutato_02, 0, kSpeedPivot, bus.angle1);
+    image(out, art::spr_mutato_01, 0, kFuelPivot, bus.angle2);
+    image(out, art::spr_mutato_01, 0, kPassengerPivot, bus.angle3);
     const double phase = bus.villog == 1 ? 1 : 0;
-    image(out, art::spr_lamp_01, lampFrame(bus.service1 >= kCriticalCondition, phase), {630, kLampY});
-    image(out, art::spr_lamp_02, lampFrame(bus.service1 >= kServiceCondition, phase), {670, kLampY});
-    image(out, art::spr_lamp_03, lampFrame(bus.gaslevel > 0, phase), {710, kLampY});
+    image(out, art::spr_lamp_01, lampFrame(bus.service1 >= kCriticalCondition, phase), {kLampX[0], kLampY});
+    image(out, art::spr_lamp_02, lampFrame(bus.service1 >= kServiceCondition, phase), {kLampX[1], kLampY});
+    image(out, art::spr_lamp_03, lampFrame(bus.gaslevel > 0, phase), {kLampX[2], kLampY});
     image(out, art::spr_smallfuelicon_01, static_cast<int>(m.fuel), kFuelIconAt);
 }
 
@@ -158,8 +151,19 @@ void drawFigures(const Bus& bus, DrawList& out) {
     centredScreenText(out, m.halfMark, kHalfMarkAt, kSmallPrintFont, kDialMark, {.scale = kSmallPrintScale});
     centredScreenText(out, m.fullMark, kFullMarkAt, kSmallPrintFont, kDialMark, {.scale = kSmallPrintScale});
     centredScreenText(out, panelFigure(bus.passengers), kPassengersAt, kFigureFont, kPanelText);
-    centredScreenText(out, panelFigure(bus.consump), kFuelFigureAt, kFigureFont,
+    centredScreenText(out, panelFigure(bus.consump), kFuelUseAt, kFigureFont,
                       fuelFigureColour(m.fuel, bus.consump));
+}
+
+// Short labels, so that no figure has to be guessed; the condition and the fuel left are written as whole
+// numbers, rounded down, so that a bus shown at 20 is not yet badly worn.
+void drawLabels(const Bus& bus, DrawList& out) {
+    centredScreenText(out, "passengers", kPassengersLabelAt, kLabelFont, kFaceLabel);
+    centredScreenText(out, "fuel left " + wholeFigure(bus.gaslevel), kFuelLeftAt, kLabelFont, kFaceLabel);
+    centredScreenText(out, "fuel use", kFuelUseLabelAt, kLabelFont, kFaceLabel);
+    centredScreenText(out, "condition " + wholeFigure(bus.service1), kConditionAt, kLabelFont,
+                      bus.service1 < kCriticalCondition ? kPanelAlarm : kConsoleLabel);
+    centredScreenText(out, "fares earned", kFaresLabelAt, kLabelFont, kConsoleLabel);
 }
 
 void drawStatus(Game& game, const Bus& bus, DrawList& out) {
@@ -186,6 +190,12 @@ Colour fuelFigureColour(FuelKind kind, double figure) {
     return kPanelText;
 }
 
+std::string wholeFigure(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.0f", std::max(0.0, std::floor(value)));
+    return buffer;
+}
+
 std::string panelFigure(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, value == std::floor(value) ? "%.0f" : "%.2f", value);
@@ -199,9 +209,10 @@ void drawBusPanel(Game& game, Bus& bus, DrawList& out) {
     if (bus.selected != 1 || bus.parking == 2 || !out.recording()) return;
     drawInstruments(game, bus, out);
     drawFigures(bus, out);
+    drawLabels(bus, out);
     drawStatus(game, bus, out);
     dimAtNight(game.g, out, art::spr_menu_night_01, kPanelAt);
-    image(out, art::spr_close, game.g.daytime == 1 ? 1 : 0, kCloseAt);
+    image(out, art::spr_close, game.g.daytime == 1 ? 1 : 0, kClose);
 }
 
 void centreViewOnBusAt(View& v, Point road) {

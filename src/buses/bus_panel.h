@@ -43,6 +43,8 @@ Colour fuelFigureColour(FuelKind kind, double figure);
 
 // A figure as the panel writes it: two decimals when it has a fraction, none when it is whole.
 std::string panelFigure(double value);
+// A level as the panel's labels write it: the whole part, never below 0.
+std::string wholeFigure(double value);
 
 // The bus's screen draw: moves its needles, names its model and, while it is selected and not parked, draws
 // its panel.

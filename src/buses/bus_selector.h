@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "art/bus_panel_layout.h"
 #include "platform/room.h"
 #include "world/controls.h"
 
@@ -11,13 +12,13 @@ namespace qv {
 
 class Bus;
 
-// The bus panel's controls, in screen units.
-inline constexpr double kBusControlRadius = 40;
-inline constexpr Circle kCloseControl{{950, 670}, kBusControlRadius};
-inline constexpr Circle kRouteEditorControl{{132, 730}, kBusControlRadius};
-inline constexpr Circle kReturnControl{{213, 723}, kBusControlRadius};
-inline constexpr Circle kServiceParkControl{{810, 723}, kBusControlRadius};
-inline constexpr Circle kServiceContinueControl{{891, 730}, kBusControlRadius};
+// The bus panel's controls, in screen units, where the panel's art paints them.
+inline constexpr double kBusControlRadius = art::bus_panel::kControlRadius;
+inline constexpr Circle kCloseControl{art::bus_panel::kClose, kBusControlRadius};
+inline constexpr Circle kRouteEditorControl{art::bus_panel::kRouteEditor, kBusControlRadius};
+inline constexpr Circle kReturnControl{art::bus_panel::kReturn, kBusControlRadius};
+inline constexpr Circle kServiceParkControl{art::bus_panel::kServicePark, kBusControlRadius};
+inline constexpr Circle kServiceContinueControl{art::bus_panel::kServiceContinue, kBusControlRadius};
 inline constexpr std::array<HitArea, 5> kBusPanelControls{
     kCloseControl, kRouteEditorControl, kReturnControl, kServiceParkControl, kServiceContinueControl};
 

@@ -274,6 +274,56 @@ TEST_F(BusPanelTest, ThePanelShowsTheSelectedBusesFiguresWhereTheyBelong) {
     EXPECT_TRUE(screenImages(art::spr_menu_night_01).empty());
 }
 
+TEST_F(BusPanelTest, ShortLabelsNameTheFiguresAndGiveTheConditionAndFuelLeftAsNumbers) {
+    Bus& bus = selectedBus();
+    struct Case {
+        double condition, fuel;
+        const char* conditionText;
+        const char* fuelText;
+        Colour conditionColour;
+    };
+    // Rounded down, so that a bus shown at 20 is not yet badly worn; never below 0.
+    const Case cases[] = {
+        {100, 250, "condition 100", "fuel left 250", {176, 184, 198}},
+        {20, 499.9, "condition 20", "fuel left 499", {176, 184, 198}},
+        {19.99, 0.5, "condition 19", "fuel left 0", kPanelAlarm},
+        {-3, -2, "condition 0", "fuel left 0", kPanelAlarm},
+    };
+    for (const Case& c : cases) {
+        bus.service1 = c.condition;
+        bus.gaslevel = c.fuel;
+        h.step(1);
+        SCOPED_TRACE(c.conditionText);
+        EXPECT_EQ(textOrNone(670, 726), c.conditionText);
+        EXPECT_EQ(textAt(670, 726)->colour, c.conditionColour);
+        EXPECT_EQ(textOrNone(673, 626), c.fuelText);
+    }
+    EXPECT_EQ(textOrNone(347, 669), "passengers");
+    EXPECT_EQ(textOrNone(658, 669), "fuel use") << "over the fuel-use figure at (658, 690)";
+    EXPECT_EQ(textOrNone(354, 759), "fares earned") << "under the fares at (355, 741)";
+}
+
+TEST_F(BusPanelTest, ABadlyWornBusBlinksAMarkAboveItsPictureSelectedOrNot) {
+    Bus& bus = selectedBus();
+    h.leftClickScreen(kCloseControl.centre);
+    h.step(12);
+    ASSERT_EQ(bus.selected, 0);
+    const auto marks = [&] {
+        int n = 0;
+        for (const DrawCommand& c : frame()) n += c.layer == Layer::World && c.sprite == art::spr_lamp_01 ? 1 : 0;
+        return n;
+    };
+    for (double condition : {20.0, 19.5}) {
+        bus.service1 = condition;
+        std::set<int> seen;
+        for (int k = 0; k < 130; ++k) {
+            h.step(1);
+            seen.insert(marks());
+        }
+        EXPECT_EQ(seen, (condition < 20 ? std::set<int>{0, 1} : std::set<int>{0})) << "condition " << condition;
+    }
+}
+
 TEST_F(BusPanelTest, ATypeOutsideTheTableIsNamedBus) {
     Bus& bus = selectedBus();
     bus.type = 9;
