@@ -84,6 +84,8 @@ void paintLightsOffMark(cairo_t* cr);
 // Tutorial pages 0..7 (mobile) and 8..15 (desktop), its close control, the new-game card (0 mobile, 1 desktop)
 // and the notice of a save that could not be deleted
 void paintTutorialPage(cairo_t* cr, int frame);
+// The size the lines of a tutorial page's frame are written at: smaller than usual only where one is too long.
+double tutorialTextSize(int frame);
 void paintSmallClose(cairo_t* cr);
 void paintNewGameCard(cairo_t* cr, int frame);
 void paintNewGameFailed(cairo_t* cr);

@@ -19,6 +19,8 @@ const Rgb kRed = hex(0xd8342c);
 constexpr double kCardW = 446;
 constexpr double kCardH = 125;
 constexpr int kPages = 8;
+constexpr double kPageTextSize = 15;    // the size of a card's lines when they all fit
+constexpr double kPageTextWidth = 308;  // the width they must fit in, right of the picture
 
 struct Page {
     const char* title;
@@ -29,29 +31,29 @@ struct Page {
 // The whole loop of the game, in the order a new player meets it.
 constexpr std::array<Page, kPages> kPagesText{{
     {"Welcome to Quintavel!",
-     {"Drag the map with one finger and", "pinch with two to zoom in and out.", "Tap this page to read on."},
-     {"Drag the map with the left button and", "turn the wheel to zoom; the 0 key brings", "you home. Click this page to read on."}},
+     {"Drag the map with a finger, pinch to", "zoom. The pause button stops time.", "Tap this page to read on."},
+     {"Drag the map, turn the wheel to zoom.", "Space pauses and 1, 2, 3 set the speed.", "Click this page to read on."}},
     {"Lay roads",
-     {"Switch on the road tool at the top right,", "then tap free land to lay road there.", "Hold a road to take it up again."},
-     {"Switch on the road tool at the top right,", "then left click free land to lay road.", "Right click a road to take it up again."}},
+     {"Switch on the road tool at the top right", "and tap free land to lay road. Join the", "garage and fuel station to your roads."},
+     {"Switch on the road tool at the top right", "and left click free land to lay road. Join", "the garage and the fuel station to them."}},
     {"Place bus stations",
-     {"With the station tool, tap a straight road", "beside free land. The houses around a", "station bring passengers; up to 30."},
-     {"With the station tool, left click a straight", "road beside free land. The houses around a", "station bring passengers; up to 30."}},
+     {"With the station tool, tap a straight", "road beside free land. Houses around", "a station bring passengers; up to 30."},
+     {"With the station tool, click a straight", "road beside free land. Houses around", "a station bring passengers; up to 30."}},
     {"Buy a bus",
-     {"Hold the garage to open it and choose", "one of eight models in its shop. The new", "bus waits in a free stand of the garage."},
-     {"Right click the garage to open it and", "choose one of eight models in its shop. The", "new bus waits in a free stand of the garage."}},
+     {"Hold the garage to open it and buy", "one of eight models in its shop. The", "bus waits in a free stand of the garage."},
+     {"Right click the garage to open it and", "buy one of eight models in its shop. The", "bus waits in a free stand of the garage."}},
     {"Give it a route",
-     {"Pick the bus's stand and press Add path,", "then tap up to eight stations in turn.", "Press the button again when you are done."},
-     {"Pick the bus's stand and press Add path,", "then click up to eight stations in turn.", "Press the button again when you are done."}},
+     {"Pick the bus's stand, press Add path and", "tap each station on its own road cell,", "up to eight. Press Add path to finish."},
+     {"Pick the bus's stand, press Add path and", "click each station on its own road cell,", "up to eight. Press Add path to finish."}},
     {"Start the engine",
-     {"Press Engine start: the bus leaves the", "garage, drives its route and earns a fare", "for every passenger it picks up."},
-     {"Press Engine start: the bus leaves the", "garage, drives its route and earns a fare", "for every passenger it picks up."}},
+     {"Press Engine start: the bus drives its", "route and earns fares. Red crosses mark", "stops that no road leads to."},
+     {"Press Engine start: the bus drives its", "route and earns fares. Red crosses mark", "stops that no road leads to."}},
     {"Fuel and service",
-     {"Buses burn fuel and wear out. Hold the fuel", "station to buy fuel, and send worn buses", "to the garage before they break down."},
-     {"Buses burn fuel and wear out. Right click the", "fuel station to buy fuel, and send worn buses", "to the garage before they break down."}},
+     {"A bus refuels only if a road leads to the", "fuel station; buy fuel there. Send worn", "buses for service from their panel."},
+     {"A bus refuels only if a road leads to the", "fuel station; buy fuel there. Send worn", "buses for service from their panel."}},
     {"Grow your company",
-     {"Upgrade busy stations from their signs,", "run up to 30 buses and mend cracked roads.", "Good luck! Tap to close the tutorial."},
-     {"Upgrade busy stations from their signs,", "run up to 30 buses and mend cracked roads.", "Good luck! Click to close the tutorial."}},
+     {"Warnings on the left lead to buses in", "trouble. Upgrade busy stations, mend", "cracks. Good luck! Tap to close."},
+     {"Warnings on the left lead to buses in", "trouble. Upgrade busy stations, mend", "cracks. Good luck! Click to close."}},
 }};
 
 // The card every one of these shows: cream paper with a blue rim and a soft shadow.
@@ -92,7 +94,7 @@ void cardText(cairo_t* cr, const char* title, const std::array<const char*, 3>& 
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     setColour(cr, kInk);
-    const double size = fittingSize(cr, lines, 15, 308);
+    const double size = fittingSize(cr, lines, kPageTextSize, kPageTextWidth);
     for (std::size_t k = 0; k < lines.size(); ++k)
         leftText(cr, lines[k], 122, 70 + 21 * static_cast<double>(k), size, false);
 }
@@ -286,6 +288,16 @@ void pageDots(cairo_t* cr, int page) {
 }
 
 }  // namespace
+
+double tutorialTextSize(int frame) {
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(scratch);
+    const Page& text = kPagesText[static_cast<std::size_t>(frame % kPages)];
+    const double size = fittingSize(cr, frame >= kPages ? text.desktop : text.mobile, kPageTextSize, kPageTextWidth);
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+    return size;
+}
 
 void paintTutorialPage(cairo_t* cr, int frame) {
     const int page = frame % kPages;

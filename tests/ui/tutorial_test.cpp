@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "art/catalog.h"
+#include "art/painters.h"
 #include "art/sounds.h"
 #include "support/harness.h"
 #include "ui/tutorial.h"
@@ -83,6 +84,11 @@ TEST_F(TutorialTest, AtNightThePageIsDimmed) {
     EXPECT_EQ(shade->x, 500);
     EXPECT_EQ(shade->y, 134);
     EXPECT_DOUBLE_EQ(shade->alpha, 0.5);
+}
+
+// A page whose lines are too long is written smaller; every page stays within a little of the full size.
+TEST(TutorialPages, EveryPageIsWrittenAtNearlyTheFullSize) {
+    for (int frame = 0; frame < 2 * kTutorialPages; ++frame) EXPECT_GE(art::tutorialTextSize(frame), 14.5) << frame;
 }
 
 }  // namespace
