@@ -91,6 +91,9 @@ Json dumpInstance(const Instance& inst) {
 Json dumpState(const Game& game) {
     Json out;
     out["step"] = game.steps();
+    out["speed"] = game.speed.speed;
+    out["paused"] = game.speed.paused;
+    out["simulation_steps"] = game.speed.simulationSteps;
     Json globals = Json::object();
     game.g.forEach([&](const char* name, double value) { globals[name] = value; });
     out["globals"] = std::move(globals);

@@ -1,12 +1,16 @@
 #include "app/scene.h"
 
+#include "buses/bus.h"
 #include "buses/bus_selector.h"
 #include "garage/fuel_station.h"
 #include "garage/garage.h"
 #include "persistence/save_load.h"
 #include "roads/camera.h"
+#include "roads/crack.h"
 #include "roads/crack_spawner.h"
+#include "roads/traffic_light.h"
 #include "stations/passenger_generator.h"
+#include "stations/station.h"
 #include "ui/achievements.h"
 #include "ui/achievements_panel.h"
 #include "ui/debug_readout.h"
@@ -17,15 +21,40 @@
 #include "ui/screenshot.h"
 #include "ui/top_bar.h"
 #include "world/background.h"
+#include "world/day_night.h"
 #include "world/effects.h"
+#include "world/explosion.h"
 #include "world/game_state.h"
 #include "world/room_decoration.h"
 #include "world/world_grid.h"
 
 namespace qv {
 
+namespace {
+
+// The simulation: what stands still while the game is paused and runs 2 or 4 steps a frame at 2x and 4x.
+// Everything else is the interface and keeps counting frames: the camera, menus, panels and their latches,
+// tools, notices, saving and quitting.
+constexpr std::array kSimulation{
+    simulationClass<Bus>(kAllTimers, true),
+    simulationClass<Station>(kAllTimers, true),
+    simulationClass<PassengerGenerator>(kAllTimers, true),
+    simulationClass<TrafficLight>(kAllTimers, true),
+    simulationClass<Crack>(kAllTimers, true),
+    simulationClass<CrackSpawner>(kAllTimers, true),
+    simulationClass<Effects>(kAllTimers, true),
+    simulationClass<Explosion>(kAllTimers, true),
+    // The day and night cycle, and with it the day counter; the quit timer after Back counts frames.
+    simulationClass<GameState>((1u << kDayNightTimers) - 1, false),
+    // The test of the goals that count days and buses.
+    simulationClass<Achievements>(1u << Achievements::kTestTimer, false),
+};
+
+}  // namespace
+
 // The game room holds exactly one of each of these from its start; none of them creates another.
 static void buildArena(Game& game) {
+    game.room.setSimulation(kSimulation);
     game.room.create<DebugReadout>(game, 0, 0);  // drawn before GameState's night overlay
     game.room.create<GameState>(game, 0, 0);
     layRoomDecoration(game);

@@ -15,7 +15,11 @@ enum class Button { Left = 0, Right = 1 };
 namespace key {
 inline constexpr int Back = 8;
 inline constexpr int Control = 17;
+inline constexpr int Space = 32;
 inline constexpr int Digit0 = 48;
+inline constexpr int Digit1 = 49;
+inline constexpr int Digit2 = 50;
+inline constexpr int Digit3 = 51;
 inline constexpr int PageDown = 34;
 inline constexpr int F9 = 120;
 inline constexpr int F10 = 121;

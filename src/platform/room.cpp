@@ -20,9 +20,10 @@ double Room::longestReach(SpriteTable sprites) {
 
 // A timer written during this step (by its own handlers or anyone else) waits for the next step.
 // Only the timers that count down are visited, lowest first; a handler may start or stop any of them meanwhile.
-void Instance::runTimers(Game& game, long step) {
+// `which` holds the timers of the clock that ticks in this step.
+void Instance::runTimers(Game& game, long step, unsigned which) {
     for (int from = 0; !removed_;) {
-        const unsigned waiting = running_ & (~0u << from);
+        const unsigned waiting = running_ & which & (~0u << from);
         if (waiting == 0) return;
         const int n = std::countr_zero(waiting);
         from = n + 1;
@@ -42,6 +43,12 @@ void Room::adopt(std::unique_ptr<Instance> inst, double x, double y, const Handl
     inst->y = y;
     inst->id_ = nextId_++;
     inst->room_ = this;
+    for (const SimulationClass& c : simulation_)
+        if (c.is(*inst)) {
+            inst->simulationTimers_ = c.timers;
+            inst->simulationUpdate_ = c.update;
+            break;
+        }
     for (std::size_t p = 0; p < kPhases; ++p)
         if (handled[p]) handlers_[p].push_back(inst.get());
     instances_.push_back(std::move(inst));
@@ -57,18 +64,31 @@ void Room::clear() {
 
 void Room::step(Game& game, StepContext ctx) {
     ++step_;
-    ctx.input.beginStep();
+    const StepPart part = ctx.part;
+    const bool frame = part != StepPart::Simulation;     // input and drawing come once a frame
+    const bool simulation = part != StepPart::Interface;  // so does one simulation step, unless paused
+    if (frame) ctx.input.beginStep();
     // Any instance may have timers running, whether or not its class handles them.
     const std::size_t existing = instances_.size();
     for (std::size_t i = 0; i < existing; ++i) {
         Instance& inst = *instances_[i];
-        if (!inst.removed_ && inst.running_ != 0) inst.runTimers(game, step_);
+        if (inst.removed_ || inst.running_ == 0) continue;
+        const unsigned which = part == StepPart::Whole        ? kAllTimers
+                               : part == StepPart::Simulation ? inst.simulationTimers_
+                                                              : kAllTimers & ~inst.simulationTimers_;
+        inst.runTimers(game, step_, which);
     }
-    for (int code : ctx.input.keysPressed()) phase(KeyPress, [&](Instance& i) { i.onKeyPress(game, code); });
-    for (int code : ctx.input.keysReleased()) phase(KeyRelease, [&](Instance& i) { i.onKeyRelease(game, code); });
-    phase(Pointer, [&](Instance& i) { i.onPointer(game); });
-    phase(Step, [&](Instance& i) { i.onStep(game); });
-    phase(PathStep, [&](Instance& i) { i.onPathStep(game); });
+    if (frame) {
+        for (int code : ctx.input.keysPressed()) phase(KeyPress, [&](Instance& i) { i.onKeyPress(game, code); });
+        for (int code : ctx.input.keysReleased()) phase(KeyRelease, [&](Instance& i) { i.onKeyRelease(game, code); });
+        phase(Pointer, [&](Instance& i) { i.onPointer(game); });
+    }
+    updates(part, [&](Instance& i) { i.onStep(game); });
+    if (simulation) phase(PathStep, [&](Instance& i) { i.onPathStep(game); });
+    if (!frame) {
+        dropRemoved();
+        return;
+    }
     ctx.draws.setRecording(ctx.drawFrame);
     if (ctx.drawFrame) {
         ctx.draws.clear();
@@ -76,6 +96,10 @@ void Room::step(Game& game, StepContext ctx) {
     }
     phase(DrawWorld, [&](Instance& i) { i.drawWorld(game, ctx.draws); });
     phase(DrawScreen, [&](Instance& i) { i.drawScreen(game, ctx.draws); });
+    dropRemoved();
+}
+
+void Room::dropRemoved() {
     if (removalsPending_) {
         index_.dropRemoved();
         for (auto& handlers : handlers_) std::erase_if(handlers, [](const Instance* i) { return i->removed_; });

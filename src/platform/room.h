@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -72,7 +73,7 @@ public:
 
 private:
     friend class Room;
-    void runTimers(Game& game, long step);
+    void runTimers(Game& game, long step, unsigned which);
 
     int id_ = 0;
     bool removed_ = false;
@@ -80,7 +81,29 @@ private:
     std::array<double, kTimers> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::array<long, kTimers> writtenAt_{};
     unsigned running_ = 0;  // bit n set while timer n counts down; an instance with none skips the timer phase
+    // What the room's simulation table says of the instance's class (see Room::setSimulation).
+    unsigned simulationTimers_ = 0;
+    bool simulationUpdate_ = false;
 };
+
+// A frame runs the interface once and the simulation 0, 1, 2 or 4 times: a step runs either the whole room (the
+// interface and one simulation step, every handler in creation order), only the interface (a paused frame) or
+// only the simulation (the extra steps of a faster speed).
+enum class StepPart { Whole, Interface, Simulation };
+
+// One class of the simulation: which of its timers count simulation steps and whether its per-step update is
+// a simulation step. Key, pointer and draw handlers belong to the frame and path movement to the simulation,
+// whatever the class; every class the table does not name is the interface.
+struct SimulationClass {
+    bool (*is)(const Instance&);
+    unsigned timers;
+    bool update;
+};
+inline constexpr unsigned kAllTimers = (1u << Instance::kTimers) - 1;
+template <class T>
+constexpr SimulationClass simulationClass(unsigned timers, bool update) {
+    return {[](const Instance& i) { return dynamic_cast<const T*>(&i) != nullptr; }, timers, update};
+}
 
 // What one step reads and writes besides the instances.
 struct StepContext {
@@ -91,6 +114,7 @@ struct StepContext {
     // False when nobody will look at this step's frame: the draw handlers still run (game logic lives in some),
     // but the draw list is neither cleared nor filled.
     bool drawFrame = true;
+    StepPart part = StepPart::Whole;
 };
 
 class Room {
@@ -116,6 +140,8 @@ public:
         each<T>([&](T& t) { remove(t); });
     }
     void clear();
+    // Which classes are the simulation; instances made afterwards follow it. It outlives clear().
+    void setSimulation(std::span<const SimulationClass> table) { simulation_.assign(table.begin(), table.end()); }
 
     void step(Game& game, StepContext ctx);
     long stepNumber() const { return step_; }
@@ -234,6 +260,7 @@ private:
                 !std::is_same_v<decltype(&T::drawScreen), Draw>};
     }
     void adopt(std::unique_ptr<Instance> inst, double x, double y, const Handled& handled);
+    void dropRemoved();
     template <class F>
     void phase(Phase p, F&& f) {
         // Instances created in a phase join from the next phase on, so none handles the event that made it.
@@ -243,9 +270,17 @@ private:
             if (!handlers[i]->removed_) f(*handlers[i]);
         }
     }
+    // The per-step updates of one part of the room: all of them, or those of the interface or the simulation.
+    template <class F>
+    void updates(StepPart part, F&& f) {
+        phase(Step, [&](Instance& i) {
+            if (part == StepPart::Whole || i.simulationUpdate_ == (part == StepPart::Simulation)) f(i);
+        });
+    }
 
     SpriteTable sprites_;
     double reach_;
+    std::vector<SimulationClass> simulation_;
     std::vector<std::unique_ptr<Instance>> instances_;
     ClassIndex index_;
     std::array<std::vector<Instance*>, kPhases> handlers_;  // for each phase, its instances in creation order

@@ -100,6 +100,7 @@ void MainMenu::drawScreen(Game& game, DrawList& out) {
     settingsBar_.drawMarks(game, *this, out);
     testSideButtons(game);
     settingsBar_.test(game, *this);
+    speedControl_.drawScreen(game, *this, out);
 }
 
 void MainMenu::drawSideButtons(Game& game, DrawList& out) const {

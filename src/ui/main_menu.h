@@ -1,9 +1,11 @@
 // The MainMenu: the six side buttons that switch one map tool or the settings bar on at a time, the help card
-// of the active tool, the settings bar and the tutorial; all of it happens in its screen-layer draw.
+// of the active tool, the settings bar, the tutorial and the pause and speed control; all of it but the keys
+// happens in its screen-layer draw.
 #pragma once
 
 #include "platform/room.h"
 #include "ui/settings_bar.h"
+#include "ui/speed_control.h"
 #include "ui/tutorial.h"
 
 namespace qv {
@@ -14,6 +16,7 @@ public:
     // Drawn and tested after the world tools have seen this step's release.
     void drawScreen(Game& game, DrawList& out) override;
     void onTimer(Game& game, int timer) override { settingsBar_.onTimer(game, *this, timer); }
+    void onKeyPress(Game& game, int code) override { speedControl_.onKeyPress(game, code); }
 
 private:
     void drawSideButtons(Game& game, DrawList& out) const;
@@ -22,6 +25,7 @@ private:
 
     Tutorial tutorial_;
     SettingsBar settingsBar_;
+    SpeedControl speedControl_;
 };
 
 }  // namespace qv

@@ -11,8 +11,14 @@ Game::Game(GameOptions options, Audio& audioOut, SceneBuilder buildScene)
     applyPendingScene();
 }
 
+// The extra simulation steps of a faster speed come first, so the frame drawn shows where they led; at 1x a
+// frame is one whole step, every handler in the order of one step.
 void Game::step(bool drawFrame) {
-    room.step(*this, {input, draws, tiles, view, drawFrame});
+    const int simulationSteps = speed.stepsPerFrame();
+    for (int k = 1; k < simulationSteps; ++k)
+        room.step(*this, {input, draws, tiles, view, false, StepPart::Simulation});
+    room.step(*this, {input, draws, tiles, view, drawFrame, simulationSteps == 0 ? StepPart::Interface : StepPart::Whole});
+    speed.simulationSteps += simulationSteps;
     ++totalSteps_;
     applyPendingScene();
 }
@@ -32,6 +38,8 @@ void Game::enterScene(Scene s) {
     draws.clear();
     // Every scene starts with the view the size of the screen layer, whatever the last game zoomed to.
     view = View{};
+    // And at 1x, unpaused: the speed belongs to one game, as nothing of it is saved.
+    speed = GameSpeed{};
     scene_ = s;
     buildScene_(*this, s);
 }

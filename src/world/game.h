@@ -19,6 +19,7 @@
 #include "platform/view.h"
 #include "world/cell_codes.h"
 #include "world/controls.h"
+#include "world/game_speed.h"
 #include "world/globals.h"
 #include "world/grid.h"
 #include "world/ledger.h"
@@ -57,8 +58,9 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // One simulation step, then any scene change it asked for; `drawFrame` false fills no draw list (the game
-    // plays the same either way).
+    // One frame: the interface once and the simulation as many steps as the speed asks (none while paused),
+    // then any scene change it asked for; `drawFrame` false fills no draw list (the game plays the same either
+    // way).
     void step(bool drawFrame = true);
 
     // Scene changes take effect after the current step, as the runtime's room switch does.
@@ -70,6 +72,7 @@ public:
     // Plays a sound while `sound` is 1; `restart` false leaves a sound alone that is still playing.
     void playSound(SoundId sound, bool restart = false);
 
+    // Frames run since the program started; every interface timer counts these.
     long steps() const { return totalSteps_; }
     const std::filesystem::path& saveDir() const { return options_.saveDir; }
     double autosaveSteps() const { return options_.autosaveSteps; }
@@ -91,6 +94,7 @@ public:
     Audio& audio;
     PanelGestures gestures;  // which open panel the pointer's current gesture belongs to
     Ledger ledger;           // the books: the one way `money` changes in play
+    GameSpeed speed;
 
     // Opens mail and web addresses in the system's programs: the null one, which opens nothing, until the
     // window's own is plugged in.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -255,6 +256,45 @@ public:
     using Probe::Probe;
     const char* className() const override { return "SubProbe"; }
 };
+
+// A frame runs the whole room, or only its interface (paused), or only its simulation (the extra steps of a
+// faster speed); the classes of the simulation table are the simulation, with the timers it names.
+TEST_F(RoomTest, AStepRunsTheWholeRoomItsInterfaceOrItsSimulation) {
+    static constexpr std::array kTable{simulationClass<SubProbe>(1u << 0, true)};
+    Room& room = h.game().room;
+    room.setSimulation(kTable);
+    Probe& face = probe("i");
+    Probe& sim = room.create<SubProbe>(h.game(), 0, 0, &log, "s");
+    struct Case {
+        const char* name;
+        StepPart part;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {"whole", StepPart::Whole,
+         {"i:timer0", "i:timer1", "s:timer0", "s:timer1", "i:key65", "s:key65", "i:step", "s:step", "i:path", "s:path",
+          "i:world", "s:world", "i:screen", "s:screen"}},
+        {"interface", StepPart::Interface,
+         {"i:timer0", "i:timer1", "s:timer1", "i:key65", "s:key65", "i:step", "i:world", "s:world", "i:screen",
+          "s:screen"}},
+        {"simulation", StepPart::Simulation, {"s:timer0", "s:step", "i:path", "s:path"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (Probe* p : {&face, &sim})
+            for (int t : {0, 1}) p->setTimer(t, 1);
+        InputEvent keyDown;
+        keyDown.kind = InputEvent::Kind::KeyDown;
+        keyDown.amount = 65;
+        h.game().input.queue(keyDown);
+        log.clear();
+        Game& g = h.game();
+        room.step(g, {g.input, g.draws, g.tiles, g.view, true, c.part});
+        EXPECT_EQ(log, c.expected);
+    }
+    EXPECT_EQ(face.timer(0), 1) << "an interface timer waits for the next frame";
+    EXPECT_EQ(sim.timer(1), 1);
+}
 
 class RoomIndexTest : public RoomTest {
 protected:
