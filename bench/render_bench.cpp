@@ -18,6 +18,7 @@ namespace {
 constexpr int kWindowW = 1024;
 constexpr int kWindowH = 768;
 constexpr double kBackdropDepth = 1000;
+constexpr int kFramesToSettle = 20;
 
 // Backdrops under everything, then every cell's floor (road or scenery) and a house on about one in four,
 // each at its cell's depth, as a generated map lays them.
@@ -92,9 +93,12 @@ void renderFullBoard(benchmark::State& state) {
         state.SkipWithError("no renderer (OpenGL needs a display)");
         return;
     }
-    qv::sdl::FrameRenderer frame(target.renderer(), game.sprites(), qv::sdl::allSprites(game.sprites()),
-                                 qv::sdl::AtlasScales::FullAndHalf);
-    frame.prepare();
+    qv::sdl::FrameRenderer frame(target.renderer(), game.sprites(), qv::sdl::AtlasScales::FullAndHalf);
+    // The figure is for a zoom the player stays at: every image painted at the scale the frame draws it from.
+    for (int k = 0; k < kFramesToSettle; ++k) {
+        frame.draw(game.draws, game.view);
+        if (k > 0 && frame.lastFrame().otherScale == 0) break;
+    }
     for (auto _ : state) {
         frame.draw(game.draws, game.view);
         // Reading one pixel back waits until the frame is really drawn, as presenting it would.

@@ -15,6 +15,7 @@ public:
     using Writer = std::function<void(const std::filesystem::path&)>;
 
     void request(const std::filesystem::path& file) override { waiting_.push_back(file); }
+    bool waiting() const { return !waiting_.empty(); }
     // Writes every waiting screenshot with `write`, which reports its own failures on stderr; a failed one is
     // dropped, never retried, so a full disk costs one message a press.
     void serve(const Writer& write);

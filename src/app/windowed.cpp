@@ -8,6 +8,7 @@
 #include "app/frame_capture.h"
 #include "app/recording_file.h"
 #include "app/scene.h"
+#include "art/map_images.h"
 #include "persistence/save_keeper.h"
 #include "platform/local_game_service.h"
 #include "sdl/event_translator.h"
@@ -50,6 +51,22 @@ private:
     double owed_ = 0;  // seconds of real time not yet run as steps
 };
 
+// The sound device opens once the first frame is on screen, since it can take a tenth of a second to answer;
+// sounds asked for before then are not played.
+class AudioOpenedLate final : public Audio {
+public:
+    void open() {
+        if (!device_) device_ = sdl::openAudio();
+    }
+    void play(SoundId sound) override {
+        if (device_) device_->play(sound);
+    }
+    bool playing(SoundId sound) const override { return device_ && device_->playing(sound); }
+
+private:
+    std::unique_ptr<Audio> device_;
+};
+
 std::unique_ptr<RecordingFile> openRecording(const Options& options, Size window) {
     if (!options.record) return nullptr;
     auto recording = std::make_unique<RecordingFile>(*options.record, window.w, window.h);
@@ -62,14 +79,19 @@ void updateDisplaySize(Game& game, const sdl::GameWindow& window) {
     game.input.setDisplaySize(display.w, display.h);
 }
 
+bool showsMap(const DrawList& draws) {
+    return std::any_of(draws.commands().begin(), draws.commands().end(),
+                       [](const DrawCommand& c) { return c.layer == Layer::World && c.kind == DrawKind::Image; });
+}
+
 }  // namespace
 
-int runWindowed(const Options& options) {
+int runWindowed(const Options& options, const PresentWatcher& presented) {
     const sdl::SdlSystem system;
     if (!system.ready()) return 1;
     const std::optional<sdl::GameWindow> window = sdl::GameWindow::open("Quintavel", options.window);
     if (!window) return 1;
-    const std::unique_ptr<Audio> audio = sdl::openAudio();
+    AudioOpenedLate audio;
     const Size size = window->size();
     // Declared before the game, which saves through it, and gone after the window: the last save finishes then.
     SaveKeeper saves(options.saveDir);
@@ -78,7 +100,7 @@ int runWindowed(const Options& options) {
                           .autosaveSteps = options.autosaveSteps.value_or(GameOptions{}.autosaveSteps),
                           .windowWidth = static_cast<double>(size.w),
                           .windowHeight = static_cast<double>(size.h)},
-              *audio, buildScene);
+              audio, buildScene);
     game.useSaves(saves);
     sdl::UrlLauncher launcher;
     game.useLauncher(launcher);
@@ -87,9 +109,10 @@ int runWindowed(const Options& options) {
     LocalGameService service(options.saveDir, localPlayerName());
     game.useGameService(service);
     updateDisplaySize(game, *window);
-    sdl::FrameRenderer renderer(window->renderer(), game.sprites(), sdl::allSprites(game.sprites()),
-                              sdl::AtlasScales::FullAndHalf);
-    renderer.prepare();
+    sdl::FrameRenderer renderer(window->renderer(), game.sprites(), sdl::AtlasScales::FullAndHalf);
+    // The window opens at once and shows what is painted; the map's day images come before any panel's. Night
+    // images are painted when night comes, which keeps a day's memory down.
+    renderer.paintAhead(art::mapImages(false), sdl::PaintUrgency::Map);
     const std::unique_ptr<RecordingFile> recording = openRecording(options, size);
     if (options.record && !recording) return 1;
 
@@ -117,10 +140,14 @@ int runWindowed(const Options& options) {
             done = game.ended() || (options.quitAfterSteps && game.steps() >= *options.quitAfterSteps);
         }
         if (due > 0) {
-            renderer.draw(game.draws, game.view);
+            // A screenshot waits for every image it shows; the player's frames show what is painted so far.
+            renderer.draw(game.draws, game.view,
+                          capture.waiting() ? sdl::FrameRenderer::Wait::ForImages : sdl::FrameRenderer::Wait::DrawReady);
             // Screenshots asked for in this batch of steps are of the frame the player sees after it.
             capture.serve([&](const std::filesystem::path& file) { saveRendererPng(window->renderer(), file); });
             SDL_RenderPresent(window->renderer());
+            if (presented) presented({game.steps(), showsMap(game.draws), renderer.lastFrame().notPainted});
+            audio.open();
         } else if (!done) {
             SDL_Delay(clock.msUntilNextStep());
         }

@@ -13,6 +13,10 @@ constexpr double kHalfAtlasZoom = 1.6;
 // Images painted for one frame stay within sizes Cairo paints quickly and a texture holds.
 constexpr double kMinAtlasScale = 1.0 / 16, kMaxAtlasScale = 4;
 constexpr std::size_t kMostAtlasesKept = 4;
+// A zoom between the painted scales is painted for itself once it has been shown this many frames in a row.
+constexpr int kSettleFrames = 4;
+// How long a frame may spend moving images painted ahead into textures: a new texture alone costs milliseconds.
+constexpr double kAheadUploadSeconds = 0.004;
 
 constexpr std::uint8_t byteOf(double unit) {
     return static_cast<std::uint8_t>(std::clamp(unit, 0.0, 1.0) * 255.0 + 0.5);
@@ -56,28 +60,106 @@ void drawBoardOutline(SDL_Renderer* renderer, const View& view, int outW, int ou
     }
 }
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SpriteTable sprites, std::span<const SpriteId> images,
-                             AtlasScales scales)
-    : renderer_(renderer), sprites_(sprites), images_(images.begin(), images.end()), scales_(scales) {
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SpriteTable sprites, AtlasScales scales,
+                             ImagePainter::FrameHook hook)
+    : renderer_(renderer), sprites_(sprites), scales_(scales), painter_(sprites, 0, std::move(hook)) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     drawPieces_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void FrameRenderer::prepare() {
-    for (const double scale : {1.0, 0.5}) atlasFor({0, 0, scale, scale});
+void FrameRenderer::ask(SpriteAtlas& atlas, SpriteId sprite, PaintUrgency urgency) {
+    if (atlas.ask(sprite, urgency)) painter_.request(sprite, atlas.scale(), urgency);
 }
 
-const SpriteAtlas& FrameRenderer::atlasFor(const Mapping& m) {
-    double scale = std::clamp(m.scaleX, kMinAtlasScale, kMaxAtlasScale);
-    if (scales_ == AtlasScales::FullAndHalf) scale = std::max(m.scaleX, m.scaleY) * kHalfAtlasZoom <= 1 ? 0.5 : 1.0;
-    auto it = atlases_.find(scale);
-    if (it == atlases_.end()) {
-        // Shots at ever new zooms must not keep a painted set for each: past a few, they start again.
-        if (atlases_.size() >= kMostAtlasesKept) atlases_.clear();
-        it = atlases_.try_emplace(scale, renderer_, sprites_, images_, scale).first;
+void FrameRenderer::paintAhead(std::span<const SpriteId> images, PaintUrgency urgency) {
+    SpriteAtlas& full = atlasAt(1);
+    for (const SpriteId id : images) ask(full, id, urgency);
+}
+
+void FrameRenderer::collectPainted(bool all) {
+    for (PaintedImage& image : painter_.takeFinished()) arrived_.push_back(std::move(image));
+    // Images a frame is waiting for go up at once; those painted ahead only while the frame has time to spare.
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto late = [&] {
+        return !all && static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency() >
+                           kAheadUploadSeconds;
+    };
+    for (const bool urgentPass : {true, false}) {
+        for (auto it = arrived_.begin(); it != arrived_.end();) {
+            const auto atlas = atlases_.find(it->scale);
+            if (atlas == atlases_.end()) {
+                it = arrived_.erase(it);
+                continue;
+            }
+            if (urgentPass != atlas->second.wanted(it->sprite) || (!urgentPass && late())) {
+                ++it;
+                continue;
+            }
+            atlas->second.add(*it);
+            it = arrived_.erase(it);
+        }
     }
-    return it->second;
+}
+
+double FrameRenderer::bestScale(const Mapping& m, ZoomTrack& track) const {
+    if (scales_ == AtlasScales::MatchOutput) return std::clamp(m.scaleX, kMinAtlasScale, kMaxAtlasScale);
+    const double painted = std::max(m.scaleX, m.scaleY) * kHalfAtlasZoom <= 1 ? 0.5 : 1.0;
+    // A GPU scales images for free; the software renderer pays for every scaled pixel, so a zoom that stays a
+    // few frames gets its own painted set.
+    const double s = m.scaleX;
+    if (!drawPieces_ || s == painted || s < kMinAtlasScale || s > kMaxAtlasScale) {
+        track = {};
+        return painted;
+    }
+    if (track.scale == s) ++track.frames;
+    else track = {s, 1};
+    return track.frames >= kSettleFrames ? s : painted;
+}
+
+SpriteAtlas& FrameRenderer::atlasAt(double scale) {
+    return atlases_.try_emplace(scale, renderer_, sprites_, scale).first->second;
+}
+
+void FrameRenderer::dropUnused(std::initializer_list<double> keep) {
+    const auto kept = [&](double scale) {
+        return std::find(keep.begin(), keep.end(), scale) != keep.end() ||
+               (scales_ == AtlasScales::FullAndHalf && (scale == 1 || scale == 0.5));
+    };
+    // Shots at ever new zooms must not keep a painted set for each: past a few, they start again.
+    if (scales_ == AtlasScales::MatchOutput && atlases_.size() < kMostAtlasesKept) return;
+    for (auto it = atlases_.begin(); it != atlases_.end();) {
+        if (kept(it->first)) {
+            ++it;
+            continue;
+        }
+        painter_.forget(it->first);
+        it = atlases_.erase(it);
+    }
+}
+
+bool FrameRenderer::paintedAtAnyScale(SpriteId sprite) const {
+    return std::any_of(atlases_.begin(), atlases_.end(),
+                       [&](const auto& scaleAndAtlas) { return scaleAndAtlas.second.ready(sprite, 0) != nullptr; });
+}
+
+void FrameRenderer::waitForImages(std::span<const DrawCommand* const> commands, SpriteAtlas& atlas,
+                                  StandIn standIn) {
+    std::vector<SpriteId> waiting;
+    for (const DrawCommand* c : commands) {
+        if (c->kind != DrawKind::Image || c->sprite < 0 || static_cast<std::size_t>(c->sprite) >= sprites_.size())
+            continue;
+        if (atlas.ready(c->sprite, 0) || (standIn == StandIn::Will && paintedAtAnyScale(c->sprite))) continue;
+        ask(atlas, c->sprite, PaintUrgency::Shown);
+        waiting.push_back(c->sprite);
+    }
+    std::sort(waiting.begin(), waiting.end());
+    waiting.erase(std::unique(waiting.begin(), waiting.end()), waiting.end());
+    // The images are painted on every core at once; this thread paints too rather than only wait.
+    while (!waiting.empty() && painter_.helpOrWait()) {
+        collectPainted(true);
+        std::erase_if(waiting, [&](SpriteId id) { return atlas.ready(id, 0) != nullptr; });
+    }
 }
 
 SDL_Rect gameAreaPixels(int outW, int outH) {
@@ -86,7 +168,9 @@ SDL_Rect gameAreaPixels(int outW, int outH) {
     return {left, top, snap(a.x + a.w) - left, snap(a.y + a.h) - top};
 }
 
-void FrameRenderer::draw(const DrawList& list, const View& view) {
+void FrameRenderer::draw(const DrawList& list, const View& view, Wait wait) {
+    last_ = {};
+    collectPainted(wait == Wait::ForImages);
     int windowW = 0, windowH = 0;
     SDL_GetRendererOutputSize(renderer_, &windowW, &windowH);
     // Clearing ignores the viewport: this paints the bars beside the game's area too.
@@ -100,51 +184,90 @@ void FrameRenderer::draw(const DrawList& list, const View& view) {
     if (outW_ <= 0 || outH_ <= 0 || view.w <= 0 || view.h <= 0) return;
     // Everything below is drawn in the area's own pixels and clipped to it.
     SDL_RenderSetViewport(renderer_, &area);
-    drawLayers(list, view);
+    drawLayers(list, view, wait);
     // Reading the frame back (a screenshot of the window) reads the viewport: the whole window again.
     SDL_RenderSetViewport(renderer_, nullptr);
 }
 
-void FrameRenderer::drawLayers(const DrawList& list, const View& view) {
-
+void FrameRenderer::drawLayers(const DrawList& list, const View& view, Wait wait) {
     worldOrder_.clear();
+    screenOrder_.clear();
     bool worldImages = false;
     for (const DrawCommand& c : list.commands()) {
-        if (c.layer != Layer::World) continue;
+        if (c.layer == Layer::Screen) {
+            screenOrder_.push_back(&c);
+            continue;
+        }
         worldOrder_.push_back(&c);
         worldImages = worldImages || c.kind == DrawKind::Image;
     }
-    std::stable_sort(worldOrder_.begin(), worldOrder_.end(),
-                     [](const DrawCommand* a, const DrawCommand* b) { return a->depth > b->depth; });
-
-    if (!worldImages) drawBoardOutline(renderer_, view, outW_, outH_);
-    const Mapping world{view.x, view.y, outW_ / view.w, outH_ / view.h};
-    for (const DrawCommand* c : worldOrder_) drawCommand(*c, world);
     // The screen layer keeps the order of the list, except that a panel may lie over the others with a smaller
     // depth, as a world image does.
-    screenOrder_.clear();
-    for (const DrawCommand& c : list.commands())
-        if (c.layer == Layer::Screen) screenOrder_.push_back(&c);
-    std::stable_sort(screenOrder_.begin(), screenOrder_.end(),
-                     [](const DrawCommand* a, const DrawCommand* b) { return a->depth > b->depth; });
+    const auto deeperFirst = [](const DrawCommand* a, const DrawCommand* b) { return a->depth > b->depth; };
+    std::stable_sort(worldOrder_.begin(), worldOrder_.end(), deeperFirst);
+    std::stable_sort(screenOrder_.begin(), screenOrder_.end(), deeperFirst);
+
+    const Mapping world{view.x, view.y, outW_ / view.w, outH_ / view.h};
     const Mapping screen{0, 0, outW_ / kScreenWidth, outH_ / kScreenHeight};
-    for (const DrawCommand* c : screenOrder_) drawCommand(*c, screen);
+    const double worldScale = bestScale(world, worldZoom_), screenScale = bestScale(screen, screenZoom_);
+    if (!atlases_.contains(worldScale) || !atlases_.contains(screenScale)) dropUnused({worldScale, screenScale});
+    SpriteAtlas& worldAtlas = atlasAt(worldScale);
+    SpriteAtlas& screenAtlas = atlasAt(screenScale);
+    if (wait == Wait::ForImages) {
+        waitForImages(worldOrder_, worldAtlas, StandIn::Wont);
+        waitForImages(screenOrder_, screenAtlas, StandIn::Wont);
+    } else if (worldShownWhole_) {
+        // Another scale of an image stands in while this one is painted; only images painted at no scale stall.
+        waitForImages(worldOrder_, worldAtlas, StandIn::Will);
+    }
+
+    if (!worldImages) drawBoardOutline(renderer_, view, outW_, outH_);
+    for (const DrawCommand* c : worldOrder_) drawCommand(*c, world, worldAtlas);
+    worldShownWhole_ = worldShownWhole_ || (worldImages && last_.notPainted == 0);
+    for (const DrawCommand* c : screenOrder_) drawCommand(*c, screen, screenAtlas);
     text_.endFrame();
 }
 
-void FrameRenderer::drawCommand(const DrawCommand& c, const Mapping& m) {
+void FrameRenderer::drawCommand(const DrawCommand& c, const Mapping& m, SpriteAtlas& atlas) {
     if (c.alpha <= 0) return;
     switch (c.kind) {
-        case DrawKind::Image: return drawImage(c, m);
+        case DrawKind::Image: return drawImage(c, m, atlas);
         case DrawKind::Text: return drawText(c, m);
         case DrawKind::Rect: return drawRect(c, m);
     }
 }
 
-void FrameRenderer::drawImage(const DrawCommand& c, const Mapping& m) {
+const AtlasFrame* FrameRenderer::frameOf(const DrawCommand& c, SpriteAtlas& best, const SpriteAtlas*& from) {
+    from = &best;
+    if (const AtlasFrame* f = best.ready(c.sprite, c.frame)) return f;
+    ask(best, c.sprite, PaintUrgency::Shown);
+    // Until it is painted at this scale, the nearest scale painted stands in, scaled.
+    const AtlasFrame* found = nullptr;
+    double nearest = 0;
+    for (const auto& [scale, atlas] : atlases_) {
+        const AtlasFrame* f = atlas.ready(c.sprite, c.frame);
+        const double distance = std::abs(std::log(scale / best.scale()));
+        if (f && (!found || distance < nearest)) {
+            found = f;
+            nearest = distance;
+            from = &atlas;
+        }
+    }
+    return found;
+}
+
+void FrameRenderer::drawImage(const DrawCommand& c, const Mapping& m, SpriteAtlas& best) {
     if (c.sprite < 0 || static_cast<std::size_t>(c.sprite) >= sprites_.size()) return;
-    const SpriteAtlas& atlas = atlasFor(m);
-    const AtlasFrame& f = atlas.frame(c.sprite, c.frame);
+    const SpriteAtlas* from = nullptr;
+    const AtlasFrame* painted = frameOf(c, best, from);
+    if (!painted) {
+        ++last_.notPainted;
+        return;
+    }
+    ++last_.drawn;
+    if (from != &best) ++last_.otherScale;
+    const AtlasFrame& f = *painted;
+    const SpriteAtlas& atlas = *from;
     if (!f.texture) return;
     const SpriteMeta& meta = sprites_[c.sprite];
     // Frame pixels to layer units (the half-size atlas holds the same images at half the pixels).

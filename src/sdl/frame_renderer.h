@@ -3,6 +3,8 @@
 // bars beside it. The window and screenshots share it.
 #pragma once
 
+#include <initializer_list>
+#include <list>
 #include <map>
 #include <optional>
 #include <span>
@@ -10,6 +12,7 @@
 
 #include "platform/draw.h"
 #include "sdl/fonts.h"
+#include "sdl/image_painter.h"
 #include "sdl/sdl_handles.h"
 #include "sdl/sprite_atlas.h"
 #include "sdl/text_cache.h"
@@ -20,21 +23,35 @@ namespace qv::sdl {
 
 // How the images are painted for the scales a frame shows them at.
 enum class AtlasScales {
-    // Full and half size, painted once and scaled while drawing: for a window that zooms every frame.
+    // Full and half size, scaled while drawing: for a window that zooms every frame. A renderer without a GPU
+    // also paints the scale a zoom in between settles at, since it scales images slowly.
     FullAndHalf,
     // Exactly the scale each layer is shown at, so nothing is scaled while drawing: for single frames.
     MatchOutput,
 };
 
+// What a frame drew of its images.
+struct FrameImages {
+    int drawn = 0;
+    int notPainted = 0;      // left out: no scale of the image was painted yet
+    int otherScale = 0;      // drawn from a scale other than the one it is shown at best, while that one is painted
+};
+
 class FrameRenderer {
 public:
-    // `images` are the ones packed into the atlases; a frame may draw only those.
-    FrameRenderer(SDL_Renderer* renderer, SpriteTable sprites, std::span<const SpriteId> images, AtlasScales scales);
+    // Images are painted as frames first show them, on the painter's threads; `hook` is the painter's test hook.
+    FrameRenderer(SDL_Renderer* renderer, SpriteTable sprites, AtlasScales scales,
+                  ImagePainter::FrameHook hook = {});
 
-    // Paints the full- and half-size atlases now rather than at the first frame that needs each.
-    void prepare();
-    // Clears the output and draws the frame; the caller presents it.
-    void draw(const DrawList& list, const View& view);
+    // Paints these images at full size ahead of the frames that will show them.
+    void paintAhead(std::span<const SpriteId> images, PaintUrgency urgency);
+    // Clears the output and draws the frame; the caller presents it. Unless told to draw what is ready, it waits
+    // for every image it shows, so the frame never depends on how fast the painter is. Once the map has been
+    // shown whole, even frames that draw what is ready wait for its new images (night's, say) rather than show
+    // it with holes.
+    enum class Wait { ForImages, DrawReady };
+    void draw(const DrawList& list, const View& view, Wait wait = Wait::ForImages);
+    const FrameImages& lastFrame() const { return last_; }
 
 private:
     // Layer units to output pixels.
@@ -43,11 +60,26 @@ private:
         double x(double u) const { return (u - originX) * scaleX; }
         double y(double v) const { return (v - originY) * scaleY; }
     };
+    // A zoom the layer has been shown at for some frames in a row.
+    struct ZoomTrack {
+        double scale = 0;
+        int frames = 0;
+    };
 
-    void drawLayers(const DrawList& list, const View& view);
-    const SpriteAtlas& atlasFor(const Mapping& m);
-    void drawCommand(const DrawCommand& c, const Mapping& m);
-    void drawImage(const DrawCommand& c, const Mapping& m);
+    void ask(SpriteAtlas& atlas, SpriteId sprite, PaintUrgency urgency);
+    // Moves painted images into their atlases: all of them, or those painted ahead only within a frame's budget.
+    void collectPainted(bool all);
+    void drawLayers(const DrawList& list, const View& view, Wait wait);
+    double bestScale(const Mapping& m, ZoomTrack& track) const;
+    SpriteAtlas& atlasAt(double scale);
+    void dropUnused(std::initializer_list<double> keep);
+    // Whether an image painted at another scale may be drawn scaled while this atlas's is painted.
+    enum class StandIn { Will, Wont };
+    void waitForImages(std::span<const DrawCommand* const> commands, SpriteAtlas& atlas, StandIn standIn);
+    bool paintedAtAnyScale(SpriteId sprite) const;
+    const AtlasFrame* frameOf(const DrawCommand& c, SpriteAtlas& best, const SpriteAtlas*& from);
+    void drawCommand(const DrawCommand& c, const Mapping& m, SpriteAtlas& atlas);
+    void drawImage(const DrawCommand& c, const Mapping& m, SpriteAtlas& best);
     void drawText(const DrawCommand& c, const Mapping& m);
     void drawRect(const DrawCommand& c, const Mapping& m);
     void copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dst, bool withoutBlending,
@@ -55,15 +87,19 @@ private:
 
     SDL_Renderer* renderer_;
     SpriteTable sprites_;
-    std::vector<SpriteId> images_;
     AtlasScales scales_;
+    ImagePainter painter_;
     std::map<double, SpriteAtlas> atlases_;  // by scale
+    std::list<PaintedImage> arrived_;       // painted, not yet in an atlas
     std::optional<FontLibrary> fonts_;  // opened at the first text, so frames without text never search for fonts
     TextCache text_;
     std::vector<const DrawCommand*> worldOrder_;
     std::vector<const DrawCommand*> screenOrder_;
     int outW_ = 0, outH_ = 0;  // the game area's size in output pixels
     bool drawPieces_ = false;  // the software renderer: skip empty blocks, copy opaque ones unblended
+    ZoomTrack worldZoom_, screenZoom_;
+    bool worldShownWhole_ = false;
+    FrameImages last_;
 };
 
 // The output pixels the game is drawn in (gameAreaOf, to whole pixels).

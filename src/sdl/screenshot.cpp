@@ -45,8 +45,7 @@ Offscreen* offscreenFor(int width, int height) {
         std::fprintf(stderr, "quintavel: cannot start the software renderer: %s\n", SDL_GetError());
         return nullptr;
     }
-    made->frame.emplace(made->renderer.get(), art::sprites(), sdl::allSprites(art::sprites()),
-                        sdl::AtlasScales::MatchOutput);
+    made->frame.emplace(made->renderer.get(), art::sprites(), sdl::AtlasScales::MatchOutput);
     slot = std::move(made);
     return slot.get();
 }

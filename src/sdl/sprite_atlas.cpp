@@ -1,148 +1,122 @@
 #include "sdl/sprite_atlas.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
-#include <numeric>
-
-#include "art/painter.h"
-#include "sdl/coverage_pieces.h"
 
 namespace qv::sdl {
 
 namespace {
 
-constexpr int kPadding = 2;  // transparent pixels between frames, so filtering never bleeds a neighbour in
-constexpr int kPreferredPageSize = 4096;
-constexpr int kPieceBlock = 8;  // smaller blocks skip more empty pixels but cost more draw calls
+// A transparent pixel around every frame, so filtering never bleeds a neighbour in.
+constexpr int kMargin = 1;
+// Pages are wide and low, so the last one wastes little; a frame larger than that gets a page of its own size.
+constexpr int kPageWidth = 2048, kPageHeight = 1024;
+// A shelf takes frames up to this much lower than itself before a new shelf is opened.
+constexpr double kShelfSlack = 1.25;
 
-struct Painted {
-    int slot;  // index into the atlas's frame table
-    art::Bitmap bitmap;
-    int page = 0;
-    int x = 0, y = 0;
-};
-
-int pageLimit(int rendererLimit) {
-    return rendererLimit > 0 ? std::min(rendererLimit, kPreferredPageSize) : kPreferredPageSize;
-}
-
-struct PageSize {
-    int w = 0, h = 0;
-};
-
-bool paintsSomething(const art::Bitmap& b) {
-    return b.width > 0 && b.height > 0 && std::any_of(b.rgba.begin(), b.rgba.end(), [](std::uint8_t v) { return v != 0; });
-}
-
-// Shelf packing, tallest first; returns the used size of each page.
-std::vector<PageSize> pack(std::vector<Painted>& frames, int pageW, int pageH) {
-    std::vector<Painted*> order;
-    for (Painted& p : frames) order.push_back(&p);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Painted* a, const Painted* b) { return a->bitmap.height > b->bitmap.height; });
-    std::vector<PageSize> pages(1);
-    int x = 0, y = 0, shelf = 0;
-    for (Painted* p : order) {
-        const int w = p->bitmap.width + kPadding, h = p->bitmap.height + kPadding;
-        if (x + w > pageW) {
-            x = 0;
-            y += shelf;
-            shelf = 0;
-        }
-        if (y + h > pageH) {
-            pages.emplace_back();
-            x = y = shelf = 0;
-        }
-        p->page = static_cast<int>(pages.size()) - 1;
-        p->x = x;
-        p->y = y;
-        x += w;
-        shelf = std::max(shelf, h);
-        pages.back().w = std::max(pages.back().w, x);
-        pages.back().h = std::max(pages.back().h, y + h);
-    }
-    return pages;
-}
-
-TexturePtr uploadPage(SDL_Renderer* renderer, const std::vector<Painted>& frames, int page, int w, int h,
-                      SDL_ScaleMode scaleMode) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h, 0);
-    for (const Painted& p : frames) {
-        if (p.page != page) continue;
-        SDL_ConvertPixels(p.bitmap.width, p.bitmap.height, SDL_PIXELFORMAT_RGBA32, p.bitmap.rgba.data(),
-                          p.bitmap.width * 4, SDL_PIXELFORMAT_ARGB8888,
-                          pixels.data() + static_cast<std::size_t>(p.y) * w + p.x, w * 4);
-    }
-    TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
-    if (!texture) {
-        std::fprintf(stderr, "quintavel: cannot create a %dx%d image texture: %s\n", w, h, SDL_GetError());
-        return texture;
-    }
-    SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), w * 4);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), scaleMode);
-    return texture;
-}
+int pageLimit(int rendererLimit) { return rendererLimit > 0 ? rendererLimit : 16384; }
 
 }  // namespace
 
-std::vector<SpriteId> allSprites(SpriteTable sprites) {
-    std::vector<SpriteId> ids(sprites.size());
-    std::iota(ids.begin(), ids.end(), 0);
-    return ids;
-}
-
-SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, SpriteTable sprites, std::span<const SpriteId> which, double scale)
-    : scale_(scale), firstFrame_(sprites.size(), -1), frameCount_(sprites.size(), 0) {
-    std::vector<Painted> painted;
-    for (const SpriteId id : which) {
-        if (id < 0 || static_cast<std::size_t>(id) >= sprites.size() || firstFrame_[id] >= 0) continue;
-        firstFrame_[id] = static_cast<int>(frames_.size());
-        frameCount_[id] = sprites[id].frames;
-        for (int f = 0; f < sprites[id].frames; ++f) {
-            art::Bitmap bitmap = art::paintFrame(id, f, scale);
-            if (paintsSomething(bitmap)) painted.push_back({static_cast<int>(frames_.size()), std::move(bitmap)});
-            frames_.emplace_back();
-        }
-    }
-
+SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, SpriteTable sprites, double scale)
+    : renderer_(renderer), sprites_(sprites), scale_(scale), status_(sprites.size()),
+      frames_(sprites.size()) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     // The software renderer scales with blending only in nearest mode at a usable speed.
-    const SDL_ScaleMode scaleMode = (info.flags & SDL_RENDERER_SOFTWARE) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-    const int pageW = pageLimit(info.max_texture_width), pageH = pageLimit(info.max_texture_height);
-    const std::vector<PageSize> sizes = pack(painted, pageW, pageH);
-    pages_.resize(sizes.size());
-    for (std::size_t page = 0; page < sizes.size(); ++page) {
-        if (sizes[page].w > 0 && sizes[page].h > 0)
-            pages_[page] = uploadPage(renderer, painted, static_cast<int>(page), sizes[page].w, sizes[page].h, scaleMode);
-    }
-    // Pieces first, all of them, so the frames' views of them stay valid.
-    std::vector<std::pair<std::size_t, std::size_t>> pieceRanges;
-    for (const Painted& p : painted) {
-        const std::size_t first = pieces_.size();
-        for (const CoveragePiece& c : coveragePieces(p.bitmap, kPieceBlock))
-            pieces_.push_back({{p.x + c.x, p.y + c.y, c.w, c.h}, c.opaque});
-        pieceRanges.emplace_back(first, pieces_.size() - first);
-    }
-    for (std::size_t k = 0; k < painted.size(); ++k) {
-        const Painted& p = painted[k];
-        if (!pages_[p.page]) continue;
-        const std::span<const AtlasPiece> pieces(pieces_.data() + pieceRanges[k].first, pieceRanges[k].second);
-        const bool opaque = pieces.size() == 1 && pieces[0].opaque && pieces[0].source.w == p.bitmap.width &&
-                            pieces[0].source.h == p.bitmap.height;
-        frames_[p.slot] = {pages_[p.page].get(), {p.x, p.y, p.bitmap.width, p.bitmap.height}, opaque, pieces};
-    }
+    scaleMode_ = (info.flags & SDL_RENDERER_SOFTWARE) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    pageLimitW_ = pageLimit(info.max_texture_width);
+    pageLimitH_ = pageLimit(info.max_texture_height);
 }
 
-const AtlasFrame& SpriteAtlas::frame(SpriteId sprite, int frame) const {
-    if (sprite < 0 || static_cast<std::size_t>(sprite) >= firstFrame_.size() || firstFrame_[sprite] < 0) return none_;
-    const int count = frameCount_[sprite];
-    if (count <= 0) return none_;
-    // Frame numbers wrap like an animation's image index.
-    const int f = ((frame % count) + count) % count;
-    return frames_[firstFrame_[sprite] + f];
+bool SpriteAtlas::ask(SpriteId sprite, PaintUrgency urgency) {
+    if (sprite < 0 || static_cast<std::size_t>(sprite) >= status_.size()) return false;
+    Status& s = status_[sprite];
+    if (s.state == State::Ready || (s.state == State::Asked && s.urgency <= urgency)) return false;
+    s = {State::Asked, urgency};
+    return true;
+}
+
+bool SpriteAtlas::wanted(SpriteId sprite) const {
+    return sprite >= 0 && static_cast<std::size_t>(sprite) < status_.size() &&
+           status_[sprite].state == State::Asked && status_[sprite].urgency == PaintUrgency::Shown;
+}
+
+const AtlasFrame* SpriteAtlas::ready(SpriteId sprite, int frame) const {
+    if (sprite < 0 || static_cast<std::size_t>(sprite) >= status_.size() || status_[sprite].state != State::Ready)
+        return nullptr;
+    const std::vector<AtlasFrame>& frames = frames_[sprite];
+    const int count = static_cast<int>(frames.size());
+    if (count == 0) return nullptr;
+    return &frames[static_cast<std::size_t>(((frame % count) + count) % count)];
+}
+
+bool SpriteAtlas::newPage(int w, int h) {
+    const int pageW = std::min(pageLimitW_, std::max(kPageWidth, w));
+    const int pageH = std::min(pageLimitH_, std::max(kPageHeight, h));
+    if (w > pageW || h > pageH) {
+        std::fprintf(stderr, "quintavel: a %dx%d image is larger than the renderer's textures\n", w, h);
+        return false;
+    }
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pageW, pageH));
+    if (!texture) {
+        std::fprintf(stderr, "quintavel: cannot create a %dx%d image texture: %s\n", pageW, pageH, SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), scaleMode_);
+    pages_.push_back({std::move(texture), pageW, pageH, 0, {}});
+    return true;
+}
+
+bool SpriteAtlas::placeOn(Page& page, int w, int h, Place& out) {
+    for (Shelf& shelf : page.shelves) {
+        if (shelf.height >= h && shelf.height <= h * kShelfSlack + 4 && shelf.x + w <= page.w) {
+            out = {page.texture.get(), shelf.x, shelf.y};
+            shelf.x += w;
+            return true;
+        }
+    }
+    if (page.top + h > page.h || w > page.w) return false;
+    page.shelves.push_back({page.top, h, w});
+    out = {page.texture.get(), 0, page.top};
+    page.top += h;
+    return true;
+}
+
+bool SpriteAtlas::place(int w, int h, Place& out) {
+    for (Page& page : pages_)
+        if (placeOn(page, w, h, out)) return true;
+    return newPage(w, h) && placeOn(pages_.back(), w, h, out);
+}
+
+void SpriteAtlas::add(const PaintedImage& image) {
+    const SpriteId id = image.sprite;
+    if (id < 0 || static_cast<std::size_t>(id) >= status_.size() || status_[id].state == State::Ready) return;
+    std::vector<AtlasFrame> frames(image.frames.size());
+    std::vector<std::uint32_t> block;
+    for (std::size_t k = 0; k < image.frames.size(); ++k) {
+        const PaintedFrame& painted = image.frames[k];
+        if (painted.width <= 0 || painted.height <= 0) continue;
+        const int w = painted.width + 2 * kMargin, h = painted.height + 2 * kMargin;
+        Place at{};
+        if (!place(w, h, at)) continue;
+        block.assign(static_cast<std::size_t>(w) * h, 0);
+        for (int y = 0; y < painted.height; ++y)
+            std::copy_n(painted.pixels.begin() + static_cast<std::ptrdiff_t>(y) * painted.width, painted.width,
+                        block.begin() + static_cast<std::ptrdiff_t>(y + kMargin) * w + kMargin);
+        const SDL_Rect blockRect{at.x, at.y, w, h};
+        SDL_UpdateTexture(at.texture, &blockRect, block.data(), w * 4);
+        AtlasFrame& f = frames[k];
+        f.texture = at.texture;
+        f.source = {at.x + kMargin, at.y + kMargin, painted.width, painted.height};
+        for (const CoveragePiece& c : painted.pieces)
+            f.pieces.push_back({{f.source.x + c.x, f.source.y + c.y, c.w, c.h}, c.opaque});
+        f.opaque = f.pieces.size() == 1 && f.pieces[0].opaque && f.pieces[0].source.w == painted.width &&
+                   f.pieces[0].source.h == painted.height;
+    }
+    frames_[id] = std::move(frames);
+    status_[id].state = State::Ready;
 }
 
 }  // namespace qv::sdl

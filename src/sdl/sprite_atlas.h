@@ -1,10 +1,10 @@
-// Every frame of the catalog's images painted once at one scale and packed into as few textures as the
-// renderer allows, because one texture draws several times faster than one texture per image.
+// The catalog's images painted at one scale and packed into a few large textures as they arrive from the
+// painter, because one texture draws several times faster than one texture per image.
 #pragma once
 
-#include <span>
 #include <vector>
 
+#include "sdl/image_painter.h"
 #include "sdl/sdl_handles.h"
 #include "platform/sprites.h"
 
@@ -19,29 +19,57 @@ struct AtlasFrame {
     SDL_Texture* texture = nullptr;  // null: the frame paints nothing
     SDL_Rect source{};
     bool opaque = false;
-    std::span<const AtlasPiece> pieces;  // the frame without its empty blocks, for renderers that blend slowly
+    std::vector<AtlasPiece> pieces;  // the frame without its empty blocks, for renderers that blend slowly
 };
 
 class SpriteAtlas {
 public:
-    // Paints the given images (every frame of each) at `scale` of their catalog size.
-    SpriteAtlas(SDL_Renderer* renderer, SpriteTable sprites, std::span<const SpriteId> which, double scale);
+    SpriteAtlas(SDL_Renderer* renderer, SpriteTable sprites, double scale);
 
     double scale() const { return scale_; }
-    // An empty frame for ids and frames the atlas does not hold.
-    const AtlasFrame& frame(SpriteId sprite, int frame) const;
+    // The frame of an image already painted, or null while it is not; frame numbers wrap like an animation's.
+    const AtlasFrame* ready(SpriteId sprite, int frame) const;
+    // Notes that the image is asked of the painter with this urgency; false when it need not be asked again
+    // (it is painted, or was asked at least as urgently).
+    bool ask(SpriteId sprite, PaintUrgency urgency);
+    // Whether a frame has asked for the image and it is not here yet.
+    bool wanted(SpriteId sprite) const;
+    // Uploads a painted image of this atlas's scale; its frames are ready from now on.
+    void add(const PaintedImage& image);
 
 private:
-    double scale_;
-    std::vector<TexturePtr> pages_;
-    std::vector<int> firstFrame_;  // per sprite id: index of its frame 0 in frames_, or -1
-    std::vector<int> frameCount_;
-    std::vector<AtlasFrame> frames_;
-    std::vector<AtlasPiece> pieces_;
-    AtlasFrame none_;
-};
+    struct Shelf {
+        int y, height, x;
+    };
+    struct Page {
+        TexturePtr texture;
+        int w, h;
+        int top = 0;  // where the next shelf starts
+        std::vector<Shelf> shelves;
+    };
+    struct Place {
+        SDL_Texture* texture;
+        int x, y;
+    };
+    enum class State : unsigned char { Unasked, Asked, Ready };
+    struct Status {
+        State state = State::Unasked;
+        PaintUrgency urgency = PaintUrgency::Later;
+    };
 
-// Every id of a sprite table, for atlases that hold all images.
-std::vector<SpriteId> allSprites(SpriteTable sprites);
+    // A place for a w x h block (a frame with its transparent margin), on a new page when none has room.
+    bool place(int w, int h, Place& out);
+    bool placeOn(Page& page, int w, int h, Place& out);
+    bool newPage(int w, int h);
+
+    SDL_Renderer* renderer_;
+    SpriteTable sprites_;
+    double scale_;
+    SDL_ScaleMode scaleMode_;
+    int pageLimitW_, pageLimitH_;
+    std::vector<Page> pages_;
+    std::vector<Status> status_;                 // per sprite id
+    std::vector<std::vector<AtlasFrame>> frames_;  // per sprite id, once ready
+};
 
 }  // namespace qv::sdl

@@ -59,9 +59,7 @@ sdl::SurfacePtr windowFrameOf(const DrawList& draws, const View& view) {
     const sdl::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
     if (!renderer) return nullptr;
     {
-        std::vector<SpriteId> shown;
-        for (const DrawCommand& c : draws.commands()) shown.push_back(c.sprite);
-        sdl::FrameRenderer frame(renderer.get(), art::sprites(), shown, sdl::AtlasScales::FullAndHalf);
+        sdl::FrameRenderer frame(renderer.get(), art::sprites(), sdl::AtlasScales::FullAndHalf);
         frame.draw(draws, view);
         SDL_RenderFlush(renderer.get());
     }

@@ -1,0 +1,29 @@
+// The images the map is laid and driven with, by day or by night: a window paints them ahead of the first
+// frame that shows the map, before any panel's.
+#pragma once
+
+#include <vector>
+
+#include "art/catalog.h"
+
+namespace qv::art {
+
+inline std::vector<SpriteId> mapImages(bool night) {
+    std::vector<SpriteId> ids{night ? background_02 : background_01};
+    for (int shape = 1; shape <= 16; ++shape) ids.push_back(roadSprite(shape, night));
+    for (int model = 1; model <= 8; ++model) ids.push_back(busSprite(model, night));
+    // Scenery, houses, town centres, stations and the garage's and fuel station's blocks alternate day and night.
+    const auto pairs = [&](SpriteId first, SpriteId last) {
+        for (SpriteId id = first + (night ? 1 : 0); id <= last; id += 2) ids.push_back(id);
+    };
+    pairs(spr_scenery_940, spr_station_16001_night);
+    pairs(spr_garage_ground, spr_fuel_building_night);
+    // The town labels, station signs, lights and cracks show day and night in one image.
+    if (!night)
+        for (SpriteId id : {spr_table_empty, spr_station_empty, spr_repedes, spr_traffic_lights_01,
+                            spr_traffic_lights_02, spr_traffic_lights_03, spr_traffic_lights_04, spr_traffic_lights_05})
+            ids.push_back(id);
+    return ids;
+}
+
+}  // namespace qv::art
