@@ -164,6 +164,19 @@ Bitmap paintFrame(SpriteId sprite, int frame, double scale) {
     return out;
 }
 
+void prepareTextForThreads() {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+    cairo_t* cr = cairo_create(surface);
+    for (const cairo_font_weight_t weight : {CAIRO_FONT_WEIGHT_NORMAL, CAIRO_FONT_WEIGHT_BOLD}) {
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, weight);
+        cairo_set_font_size(cr, 12);
+        cairo_move_to(cr, 0, 8);
+        cairo_show_text(cr, "A");
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
 Bitmap paintSheet(SpriteId sprite) {
     if (sprite < 0 || sprite >= kSpriteCount) {
         std::fprintf(stderr, "art: no image with id %d\n", sprite);

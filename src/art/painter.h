@@ -18,6 +18,10 @@ struct Bitmap {
 // One frame of an image; scale 1 paints it at its catalog size (rounded up to whole pixels).
 Bitmap paintFrame(SpriteId sprite, int frame, double scale = 1.0);
 
+// Cairo makes its fonts on first use, and threads that race to make them can paint text with different
+// hinting; called once before images are painted on several threads, it makes them on one.
+void prepareTextForThreads();
+
 // All frames of an image side by side.
 Bitmap paintSheet(SpriteId sprite);
 

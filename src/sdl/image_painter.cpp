@@ -51,6 +51,7 @@ ImagePainter::~ImagePainter() {
 }
 
 void ImagePainter::startThreads() {
+    art::prepareTextForThreads();
     threads_.reserve(threadCount_);
     for (unsigned k = 0; k < threadCount_; ++k) threads_.emplace_back([this] { work(); });
 }
