@@ -2,8 +2,7 @@
 // script lines a test uses, each driving a route of four stops over the streets among lights and cracks.
 #include <benchmark/benchmark.h>
 
-#include "buses/bus.h"
-#include "busy_town.h"
+#include "living_fleet.h"
 
 namespace {
 
@@ -43,20 +42,16 @@ bool putFleetOnTheStreets(qv::Session& session) {
 
 void BM_StepBusyMapWithFleet(benchmark::State& state) {
     const ScratchFolder folder;
-    qv::Session session({.seed = kSeed, .saveDir = folder.path()});
+    qv::Session session(stepBenchOptions(folder));
     session.step(kGenerated);
     if (!buildBusyTown(session) || !putFleetOnTheStreets(session)) {
         state.SkipWithError("the busy town and its fleet did not come out as planned");
         return;
     }
     qv::Game& game = session.game();
-    int onTheirWay = 0;
-    game.room.each<qv::Bus>([&](qv::Bus& b) { onTheirWay += b.pathPosition() > 0 && b.pathPosition() < 1; });
-    state.counters["buses"] = game.room.count<qv::Bus>();
-    state.counters["driving"] = onTheirWay;
     state.counters["lights"] = game.room.count<qv::TrafficLight>();
     state.counters["cracks"] = game.room.count<qv::Crack>();
-    for (auto _ : state) game.step(false);
+    runSteps(state, game);
 }
 BENCHMARK(BM_StepBusyMapWithFleet)->Iterations(kMeasuredSteps)->Repetitions(kRuns)->ReportAggregatesOnly();
 

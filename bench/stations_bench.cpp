@@ -4,8 +4,7 @@
 
 #include <vector>
 
-#include "buses/bus.h"
-#include "busy_town.h"
+#include "living_fleet.h"
 #include "stations/station.h"
 
 namespace {
@@ -15,14 +14,13 @@ using namespace busy;
 void measure(benchmark::State& state, qv::Session& session, double moneyBefore) {
     qv::Game& game = session.game();
     state.counters["stations"] = game.room.count<qv::Station>();
-    state.counters["buses"] = game.room.count<qv::Bus>();
-    for (auto _ : state) game.step(false);
+    runSteps(state, game);
     state.counters["fares"] = game.g.money - moneyBefore;
 }
 
 void BM_StepBusyMapWithStations(benchmark::State& state) {
     const ScratchFolder folder;
-    qv::Session session({.seed = kSeed, .saveDir = folder.path()});
+    qv::Session session(stepBenchOptions(folder));
     session.step(kGenerated);
     std::vector<Cell> sites;
     if (!buildBusyTown(session) || !placeStations(session, sites)) {
@@ -35,7 +33,7 @@ BENCHMARK(BM_StepBusyMapWithStations)->Iterations(kMeasuredSteps)->Repetitions(k
 
 void BM_StepBusyMapWithStationsAndFleet(benchmark::State& state) {
     const ScratchFolder folder;
-    qv::Session session({.seed = kSeed, .saveDir = folder.path()});
+    qv::Session session(stepBenchOptions(folder));
     if (!buildBusyCompany(session)) {
         state.SkipWithError("the busy town, its stations and its fleet did not come out as planned");
         return;

@@ -2,7 +2,7 @@
 // lights and cracks laid by a player's clicks.
 #include <benchmark/benchmark.h>
 
-#include "busy_town.h"
+#include "living_fleet.h"
 
 namespace {
 
@@ -15,12 +15,12 @@ void measureSteps(benchmark::State& state, qv::Session& session) {
     state.counters["roads"] = roadCells(game);
     state.counters["lights"] = game.room.count<qv::TrafficLight>();
     state.counters["cracks"] = game.room.count<qv::Crack>();
-    for (auto _ : state) game.step(false);
+    runSteps(state, game);
 }
 
 void BM_StepFreshMap(benchmark::State& state) {
     const ScratchFolder folder;
-    qv::Session session({.seed = kSeed, .saveDir = folder.path()});
+    qv::Session session(stepBenchOptions(folder));
     session.step(kGenerated);
     measureSteps(state, session);
 }
@@ -28,7 +28,7 @@ BENCHMARK(BM_StepFreshMap)->Iterations(kMeasuredSteps)->Repetitions(kRuns)->Repo
 
 void BM_StepBusyMap(benchmark::State& state) {
     const ScratchFolder folder;
-    qv::Session session({.seed = kSeed, .saveDir = folder.path()});
+    qv::Session session(stepBenchOptions(folder));
     session.step(kGenerated);
     if (!buildBusyTown(session)) {
         state.SkipWithError("the busy town did not come out as planned");

@@ -138,15 +138,15 @@ inline bool placeStations(qv::Session& session, std::vector<Cell>& sites) {
     return game.room.count<qv::Station>() == kStations && game.room.count<qv::StationPanel>() == kStations;
 }
 
-// Buses put down on the streets up to the thirty a company can have, each on a route of four stations written
-// into its stop slots as the route editor writes a pick of a station cell, then driven for a while.
-inline bool putFleetOnRoutes(qv::Session& session, const std::vector<Cell>& stations) {
+// Buses put down on the streets up to `fleet` (the thirty a company can have unless told), each on a route of four
+// stations written into its stop slots as the route editor writes a pick of a station cell, then driven a while.
+inline bool putFleetOnRoutes(qv::Session& session, const std::vector<Cell>& stations, int fleet = kBuses) {
     qv::Game& game = session.game();
     const int before = game.room.count<qv::Bus>();  // buses in the garage's stands keep their own routes
     std::vector<Cell> starts;
     for (const Cell c : streetCells())
-        if (game.dshouse.read(c.i, c.j) == qv::kRoadOccupied && starts.size() + before < kBuses) starts.push_back(c);
-    play(session, "create BusPlacer\n" + clicksOn(starts) + "destroy BusPlacer\nstep 1\n");
+        if (game.dshouse.read(c.i, c.j) == qv::kRoadOccupied && static_cast<int>(starts.size()) + before < fleet) starts.push_back(c);
+    if (!starts.empty()) play(session, "create BusPlacer\n" + clicksOn(starts) + "destroy BusPlacer\nstep 1\n");
     int seen = 0;
     int n = 0;
     game.room.each<qv::Bus>([&](qv::Bus& bus) {
@@ -157,7 +157,7 @@ inline bool putFleetOnRoutes(qv::Session& session, const std::vector<Cell>& stat
         ++n;
     });
     session.step(kWarmUpSteps, qv::Session::Frames::None);
-    return game.room.count<qv::Bus>() == kBuses;
+    return game.room.count<qv::Bus>() == std::max(before, fleet);
 }
 
 // The whole busy company from a new game of the fixed seed: the town, its stations and its fleet on routes.
