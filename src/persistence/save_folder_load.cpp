@@ -115,7 +115,9 @@ FolderLoad loadSaveFolder(Game& game) {
     FolderLoad result;
     const auto standsThere = [&](std::size_t k) { return files.files[k].has_value() || files.faults[k].has_value(); };
     // With no file at all nothing is loaded, and the start goes on as a new game.
-    if (std::ranges::none_of(std::views::iota(std::size_t{0}, kSaveFileCount), standsThere)) return result;
+    bool anyStands = false;
+    for (std::size_t k = 0; k < kSaveFileCount; ++k) anyStands = anyStands || standsThere(k);
+    if (!anyStands) return result;
 
     bool anyUsable = false;
     bool anyCounted = false;

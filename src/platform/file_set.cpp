@@ -103,9 +103,9 @@ struct Rename {
 bool flushFolders(std::vector<fs::path> files, std::string& reason) {
     std::vector<fs::path> folders;
     for (const fs::path& f : files) folders.push_back(f.parent_path().empty() ? fs::path(".") : f.parent_path());
-    std::ranges::sort(folders);
-    const auto [repeated, end] = std::ranges::unique(folders);
-    folders.erase(repeated, end);
+    // Plain algorithms: clang's ranges reject a path, which is a range of paths itself.
+    std::sort(folders.begin(), folders.end());
+    folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
     for (const fs::path& folder : folders)
         if (!flushFolder(folder, reason)) {
             reason = folder.string() + ": " + reason;

@@ -40,14 +40,16 @@ constexpr ScreenRect dismiss(int k) {
 }
 constexpr ScreenRect text(int k) { return {kTextLeft, kTop + k * kPitch, kRight, kTop + k * kPitch + kLineHeight}; }
 // Line k's two buttons are entries 2k and 2k + 1, so the first n lines are the table's first 2n entries.
-inline constexpr auto kControls = [] {
-    std::array<HitArea, 2 * kShown> areas{};
-    for (int k = 0; k < kShown; ++k) {
-        areas[static_cast<std::size_t>(2 * k)] = show(k);
-        areas[static_cast<std::size_t>(2 * k + 1)] = dismiss(k);
-    }
-    return areas;
-}();
+// Built by construction, not by assignment: clang cannot assign a variant in a constant expression.
+template <std::size_t... K>
+constexpr std::array<HitArea, sizeof...(K)> lineControls(std::index_sequence<K...>) {
+    constexpr auto area = [](std::size_t entry) {
+        const int line = static_cast<int>(entry / 2);
+        return entry % 2 == 0 ? HitArea{show(line)} : HitArea{dismiss(line)};
+    };
+    return {{area(K)...}};
+}
+inline constexpr auto kControls = lineControls(std::make_index_sequence<2 * kShown>{});
 }  // namespace warning_layout
 
 struct Warning {
