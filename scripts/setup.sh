@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Shared set-up for scripts/play and scripts/test: installs what is missing (as root), configures and builds.
+# Shared set-up for scripts/play, scripts/test and scripts/package: installs what is missing (as root),
+# configures and builds.
 set -euo pipefail
 
 QV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -9,6 +10,8 @@ QV_PLAY_PACKAGES=(cmake g++ pkg-config ninja-build libsdl2-dev libsdl2-image-dev
 QV_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth)
 # The load fuzzer: clang with its libFuzzer and sanitizer runtimes.
 QV_FUZZ_PACKAGES=(clang libclang-rt-dev)
+# The manual page, the Debian package and the tools that check it.
+QV_PACKAGE_PACKAGES=(help2man dpkg-dev fakeroot file desktop-file-utils appstream lintian)
 
 # qv_install_packages PACKAGE...
 qv_install_packages() {
@@ -26,21 +29,6 @@ qv_install_packages() {
     echo "  sudo apt-get install ${missing[*]}" >&2
     exit 1
   fi
-}
-
-# qv_play_arguments ARG...: the game's arguments in QV_PLAY_ARGS, with a save folder in the player's data folder
-# ($XDG_DATA_HOME/quintavel, else ~/.local/share/quintavel) unless the arguments choose one, so a game started
-# from the checkout never saves into it. The game makes the folder when it is missing.
-qv_play_arguments() {
-  QV_PLAY_ARGS=("$@")
-  local arg
-  for arg in "$@"; do
-    [ "$arg" = "--save-dir" ] && return 0
-  done
-  local data="${XDG_DATA_HOME:-}"
-  # A relative XDG_DATA_HOME is not valid and is ignored, as the XDG base directory rules say.
-  [[ "$data" == /* ]] || data="$HOME/.local/share"
-  QV_PLAY_ARGS=(--save-dir "$data/quintavel" "$@")
 }
 
 # qv_build DIR [cmake options...]

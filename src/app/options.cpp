@@ -5,16 +5,45 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/save_folder.h"
+
 namespace qv {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: quintavel [--seed N] [--save-dir DIR] [--autosave-steps N] [--window WxH] [--record FILE]\n"
-    "                 [--quit-after STEPS] [--shot-at-quit FILE]\n"
-    "       quintavel --headless [--seed N] [--save-dir DIR] [--autosave-steps N] [--window WxH] --script FILE\n"
-    "       quintavel --export-art DIR\n"
-    "       quintavel --help\n";
+#ifndef QV_VERSION
+#error "the build gives the program its version (QV_VERSION)"
+#endif
+
+constexpr std::string_view kSynopsis =
+    "Usage: quintavel [OPTION]...\n"
+    "  or:  quintavel --headless [OPTION]... --script FILE\n"
+    "  or:  quintavel --export-art DIR\n";
+
+constexpr std::string_view kDetails =
+    "\n"
+    "Run a bus company on an isometric map: lay roads, place stations, buy buses, give them routes and earn\n"
+    "fares, while roads crack, traffic lights cycle and day turns to night.\n"
+    "\n"
+    "Options:\n"
+    "  --seed N             a fixed random seed, so a new game is the same every time\n"
+    "  --save-dir DIR       where the saved game lives (default: see Saves below)\n"
+    "  --autosave-steps N   frames between two autosaves (default: 600, ten seconds, paused or not)\n"
+    "  --window WxH         the window size in pixels (default: the largest 4:3 size that fits the display)\n"
+    "  --record FILE        in a window: writes the player's input as a script for a --headless run\n"
+    "  --quit-after STEPS   in a window: closes it by itself after that many steps\n"
+    "  --shot-at-quit FILE  in a window: writes its last frame as a PNG when the game ends\n"
+    "  --export-art DIR     writes every image of the game as a PNG sheet and stops\n"
+    "  --headless           plays a script with no window and no audio\n"
+    "  --script FILE        the script a --headless run plays\n"
+    "  -h, --help           prints this usage and stops\n"
+    "  --version            prints the version and stops\n"
+    "\n"
+    "Saves:\n"
+    "  An installed game keeps its saved game in $XDG_DATA_HOME/quintavel, else in ~/.local/share/quintavel;\n"
+    "  a game run from the folder it was built in keeps it in the working folder.\n";
+
+constexpr std::string_view kVersion = "quintavel " QV_VERSION "\n";
 
 constexpr int kBadCommandLine = 2;
 
@@ -25,18 +54,27 @@ bool parseInteger(std::string_view text, T& out) {
 }
 
 bool isHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+bool isVersion(std::string_view arg) { return arg == "--version"; }
 
 }  // namespace
 
 CommandLine parseCommandLine(int argc, char** argv) {
     // Asking for the usage wins over anything else on the line, even a mistake before it.
-    if (argc > 1 && std::any_of(argv + 1, argv + argc, [](const char* arg) { return isHelp(arg); })) {
-        std::cout << kUsage;
+    const auto anywhere = [&](bool (*is)(std::string_view)) {
+        return std::any_of(argv + std::min(argc, 1), argv + argc, [&](const char* arg) { return is(arg); });
+    };
+    if (anywhere(isHelp)) {
+        std::cout << kSynopsis << kDetails;
+        return {};
+    }
+    if (anywhere(isVersion)) {
+        std::cout << kVersion;
         return {};
     }
     Options o;
+    bool saveDirChosen = false;
     auto fail = [](std::string_view why) -> CommandLine {
-        std::cerr << "quintavel: " << why << "\n" << kUsage;
+        std::cerr << "quintavel: " << why << "\n" << kSynopsis << "Options and where saves go: quintavel --help\n";
         return {std::nullopt, kBadCommandLine};
     };
     for (int k = 1; k < argc; ++k) {
@@ -73,7 +111,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
             const auto v = value();
             if (!v || v->empty()) return fail(std::string(arg) + " needs a path");
             const std::filesystem::path path(*v);
-            if (arg == "--save-dir") o.saveDir = path;
+            if (arg == "--save-dir") {
+                o.saveDir = path;
+                saveDirChosen = true;
+            }
             if (arg == "--script") o.script = path;
             if (arg == "--record") o.record = path;
             if (arg == "--export-art") o.exportArt = path;
@@ -84,6 +125,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
     }
     if (o.headless && !o.script) return fail("--headless needs --script FILE");
     if (o.script && !o.headless) return fail("--script needs --headless: a window takes its input from the player");
+    if (!saveDirChosen && !o.exportArt) {
+        const std::optional<std::filesystem::path> folder = defaultSaveFolder();
+        if (!folder)
+            return fail("no home folder to keep the saved game in (HOME is not set): name one with --save-dir");
+        o.saveDir = *folder;
+    }
     return {o, 0};
 }
 

@@ -13,7 +13,7 @@ namespace qv {
 struct Options {
     bool headless = false;
     std::optional<std::uint64_t> seed;
-    std::filesystem::path saveDir = ".";
+    std::filesystem::path saveDir = ".";  // --save-dir, else the default folder rule of save_folder.h
     std::optional<std::filesystem::path> script;      // headless: the commands to run
     std::optional<std::filesystem::path> record;      // windowed: write the player's input as a script
     std::optional<std::filesystem::path> exportArt;   // write every image as a PNG sheet and stop
@@ -26,11 +26,12 @@ struct Options {
 // What the command line asks for: options to run with, or the exit code of a command line answered already.
 struct CommandLine {
     std::optional<Options> options;
-    int exitCode = 0;  // without options: 0 after --help printed the usage, 2 after a bad command line
+    int exitCode = 0;  // without options: 0 after --help or --version answered, 2 after a bad command line
 };
 
-// Reads argv and touches nothing else: a bad command line prints its reason and the usage on stderr, --help
-// (anywhere) prints the usage on stdout.
+// Reads argv (and, without --save-dir, the environment) and writes no file: a bad command line prints its reason
+// and the synopsis on stderr, --help (anywhere) prints the usage on stdout, --version (anywhere, and no --help) the
+// version.
 CommandLine parseCommandLine(int argc, char** argv);
 
 }  // namespace qv

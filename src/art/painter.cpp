@@ -149,15 +149,21 @@ Bitmap paintFrame(SpriteId sprite, int frame, double scale) {
         std::fprintf(stderr, "art: %s has no frame %d at scale %g\n", meta.name, frame, scale);
         return {};
     }
+    return paintPixels(static_cast<int>(std::ceil(meta.width * scale - 1e-9)),
+                       static_cast<int>(std::ceil(meta.height * scale - 1e-9)), scale,
+                       [&](cairo_t* cr) { paintImage(cr, sprite, frame); });
+}
+
+Bitmap paintPixels(int width, int height, double scale, const std::function<void(cairo_t*)>& paint) {
     Bitmap out;
-    out.width = static_cast<int>(std::ceil(meta.width * scale - 1e-9));
-    out.height = static_cast<int>(std::ceil(meta.height * scale - 1e-9));
+    out.width = width;
+    out.height = height;
     out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out.width, out.height);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    paintImage(cr, sprite, frame);
+    paint(cr);
     cairo_destroy(cr);
     copyStraight(surface, out);
     cairo_surface_destroy(surface);

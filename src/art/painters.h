@@ -4,7 +4,14 @@
 
 #include <cairo.h>
 
+#include <functional>
+
+#include "art/painter.h"
+
 namespace qv::art {
+
+// Runs paint on a fresh width x height surface, scaled by scale, and returns the surface's straight pixels.
+Bitmap paintPixels(int width, int height, double scale, const std::function<void(cairo_t*)>& paint);
 
 // Ground
 void paintBackdrop(cairo_t* cr, bool night);

@@ -8,6 +8,7 @@
 
 #include "art/catalog.h"
 #include "art/export.h"
+#include "art/icon.h"
 #include "art/painter.h"
 #include "art/town_names.h"
 #include "support/harness.h"
@@ -125,6 +126,21 @@ TEST(Art, ExportFailsWhereNoFolderCanBeMade) {
     std::ofstream(blocker) << "a file, not a folder";
     EXPECT_FALSE(exportArt(blocker / "art"));
     std::filesystem::remove(blocker);
+}
+
+TEST(Icon, ARoundedBadgeAtEverySizeADesktopAsksFor) {
+    for (const int size : {16, 48, 64, 128, 256, 1024}) {
+        const Bitmap icon = paintIcon(size);
+        ASSERT_EQ(icon.width, size);
+        ASSERT_EQ(icon.height, size);
+        EXPECT_EQ(pixel(icon, 0, 0).a, 0) << size << ": the corners stay clear";
+        EXPECT_EQ(pixel(icon, size - 1, size - 1).a, 0) << size;
+        EXPECT_EQ(pixel(icon, size / 2, size / 2).a, 255) << size << ": the badge is solid";
+        EXPECT_GT(visiblePixels(icon), size * size * 8 / 10) << size;
+    }
+    testing::internal::CaptureStderr();
+    for (const int size : {0, 15, 1025}) EXPECT_TRUE(paintIcon(size).rgba.empty()) << size;
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no icon of 15 pixels"), std::string::npos);
 }
 
 }  // namespace

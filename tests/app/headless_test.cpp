@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -182,12 +183,23 @@ TEST(Options, HelpAnywhereIsAnAnswerAndAScriptNeedsHeadless) {
     for (const char* args : {"--help", "--seed 1 --help", "--bogus -h", "--headless --help --script nowhere"}) {
         const Finished run = runCapturing(args, dir);
         EXPECT_EQ(run.exitCode, 0) << args;
-        EXPECT_EQ(run.out.rfind("usage: quintavel", 0), 0u) << args;
+        EXPECT_EQ(run.out.rfind("Usage: quintavel", 0), 0u) << args;
         EXPECT_EQ(run.err, "") << args;
     }
     const Finished windowScript = runCapturing("--script " + (dir.path() / "s.txt").string(), dir);
     EXPECT_EQ(windowScript.exitCode, 2);
     EXPECT_NE(windowScript.err.find("--script needs --headless"), std::string::npos) << windowScript.err;
+}
+
+TEST(Options, VersionAnywhereNamesTheVersionUnlessHelpIsAsked) {
+    test::TempDir dir;
+    for (const char* args : {"--version", "--seed 1 --version", "--bogus --version"}) {
+        const Finished run = runCapturing(args, dir);
+        EXPECT_EQ(run.exitCode, 0) << args;
+        EXPECT_TRUE(std::regex_match(run.out, std::regex("quintavel [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << run.out;
+        EXPECT_EQ(run.err, "") << args;
+    }
+    EXPECT_EQ(runCapturing("--version --help", dir).out.rfind("Usage: quintavel", 0), 0u);
 }
 
 TEST(Options, EveryOptionInTheUsageHasALineInTheReadme) {

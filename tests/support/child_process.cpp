@@ -14,7 +14,7 @@ namespace qv::test {
 namespace {
 
 // In the child: everything here must succeed before the program starts, or the child reports it.
-bool takeOn(const ChildLimits& limits, const std::filesystem::path& errors) {
+bool takeOn(const ChildLimits& limits, const ChildStart& start, const std::filesystem::path& errors) {
     const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int out = ::open("/dev/null", O_WRONLY);
     if (err < 0 || out < 0 || ::dup2(err, 2) < 0 || ::dup2(out, 1) < 0) return false;
@@ -27,21 +27,28 @@ bool takeOn(const ChildLimits& limits, const std::filesystem::path& errors) {
     }
     if (limits.user && (::setgroups(0, nullptr) != 0 || ::setgid(*limits.user) != 0 || ::setuid(*limits.user) != 0))
         return false;
-    return true;
+    return !start.workingFolder || ::chdir(start.workingFolder->c_str()) == 0;
+}
+
+std::vector<char*> pointersTo(const std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (const std::string& w : words) pointers.push_back(const_cast<char*>(w.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
 }
 
 }  // namespace
 
 Finished runChild(const std::vector<std::string>& argv, const std::filesystem::path& scratch,
-                  const ChildLimits& limits) {
+                  const ChildLimits& limits, const ChildStart& start) {
     const std::filesystem::path errors = scratch / "child-stderr.txt";
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
+    const std::vector<char*> args = pointersTo(argv);
+    const std::vector<std::string> inherited;  // unused: the child keeps the test's environment
+    const std::vector<char*> environment = pointersTo(start.environment ? *start.environment : inherited);
     const pid_t child = ::fork();
     if (child == 0) {
-        if (!takeOn(limits, errors)) ::_exit(kLimitsRefused);
-        ::execv(args[0], args.data());
+        if (!takeOn(limits, start, errors)) ::_exit(kLimitsRefused);
+        ::execve(args[0], args.data(), start.environment ? environment.data() : environ);
         ::_exit(127);
     }
     int status = 0;
