@@ -1,6 +1,6 @@
 // The cards the MainMenu shows where the help cards stand: the tutorial's eight pages, each with a picture,
 // a title and three lines for mouse or for touch; its close control; the new-game confirmation and the notice
-// that an old save could not be deleted.
+// that an old save could not be moved aside.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -357,8 +357,8 @@ void warningCard(cairo_t* cr, const char* title, const std::array<const char*, 3
 
 void paintNewGameFailed(cairo_t* cr) {
     warningCard(cr, "No new game",
-                {"The old save could not be deleted, so your", "game goes on as it was. Check the save",
-                 "folder and try again."});
+                {"The old save could not be moved into", "previous/, so your game goes on as it was.",
+                 "Check the save folder and try again."});
 }
 
 void paintSaveFailed(cairo_t* cr) {

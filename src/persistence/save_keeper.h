@@ -22,8 +22,11 @@ public:
     std::size_t savesTaken() const { return savesTaken_; }
     std::size_t savesWritten() const { return writer_.savesWritten(); }
     bool takeFailure() override { return writer_.takeFailure(); }
+    // Into "previous/" in the save folder (see previous_save.h).
+    std::optional<std::string> moveSaveToPrevious() override;
 
 private:
+    const std::filesystem::path folder_;
     SaveWriter writer_;
     std::size_t savesTaken_ = 0;
 };

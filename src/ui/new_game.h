@@ -1,13 +1,7 @@
-// The new-game confirmation: while the settings bar shows it, a right-button release on it deletes the six save
-// files and restarts the game from its first scene, which then starts a new game; a save file that cannot be
-// deleted stops it there with a message, and the game goes on.
+// The new-game confirmation: while the settings bar shows it, a right-button release on it moves the saved
+// company out of the way (into "previous/") and restarts the game from its first scene, which then starts a new
+// game; a save that cannot be moved stops it there with a message, and the game goes on.
 #pragma once
-
-#include <array>
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <vector>
 
 #include "platform/draw.h"
 #include "platform/room.h"
@@ -16,19 +10,6 @@
 namespace qv {
 
 inline constexpr ScreenRect kNewGameCard{277, 71, 722, 195};
-
-// The save files in the order a new game deletes them.
-inline constexpr std::array<const char*, 6> kSaveFilesInDeletionOrder{
-    "Terrain1.ini", "Terrain2.ini", "Save.ini", "Array.ini", "Array2.ini", "Objects.ini"};
-
-struct SaveDeletion {
-    std::vector<std::string> deleted;    // the files deleted, in the order they went
-    std::optional<std::string> failure;  // why the deletion stopped, if it did
-};
-
-// Deletes, in order, each save file of the folder that exists. Something in a save file's place that is no file
-// (a folder of that name) stops it before anything is deleted; a file that cannot be deleted stops it there.
-SaveDeletion deleteSaveFiles(const std::filesystem::path& folder);
 
 class NewGameConfirmation {
 public:

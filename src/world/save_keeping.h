@@ -3,6 +3,9 @@
 // games that keep no save, writes nothing.
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace qv {
 
 class Game;
@@ -20,6 +23,8 @@ public:
     virtual void discardPending() = 0;
     // Whether a save failed since the last call (the game then says so); the old save stays.
     virtual bool takeFailure() = 0;
+    // Before a new game: moves the saved company out of the way, all of it or none; why not, when it could not.
+    virtual std::optional<std::string> moveSaveToPrevious() = 0;
 };
 
 class NullSaveKeeping final : public SaveKeeping {
@@ -28,6 +33,7 @@ public:
     void finishWriting() override {}
     void discardPending() override {}
     bool takeFailure() override { return false; }
+    std::optional<std::string> moveSaveToPrevious() override { return std::nullopt; }
 };
 
 }  // namespace qv

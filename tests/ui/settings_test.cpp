@@ -11,6 +11,8 @@
 #include "art/catalog.h"
 #include "art/sounds.h"
 #include "buses/bus.h"
+#include "persistence/previous_save.h"
+#include "persistence/save_set.h"
 #include "platform/ini.h"
 #include "roads/map_tools_fixture.h"
 #include "roads/traffic_light.h"
@@ -48,11 +50,11 @@ protected:
     GameState& state() { return *h.game().room.first<GameState>(); }
     MainMenu& menu() { return *h.game().room.first<MainMenu>(); }
     void writeSaveFiles() {
-        for (const char* name : kSaveFilesInDeletionOrder) std::ofstream(h.saveDir() / name) << "[Save]\n";
+        for (const char* name : kSaveFileNames) std::ofstream(h.saveDir() / name) << "[Save]\n";
     }
     int saveFilesLeft() {
         int n = 0;
-        for (const char* name : kSaveFilesInDeletionOrder) n += fs::exists(h.saveDir() / name) ? 1 : 0;
+        for (const char* name : kSaveFileNames) n += fs::exists(h.saveDir() / name) ? 1 : 0;
         return n;
     }
 };
@@ -283,7 +285,7 @@ TEST_F(SettingsTest, NewGameButtonAsksAndAsksNoMore) {
     EXPECT_FALSE(screenImage(art::spr_newgame));
 }
 
-TEST_F(SettingsTest, ARightReleaseOnTheCardDeletesTheSaveAndStartsANewGame) {
+TEST_F(SettingsTest, ARightReleaseOnTheCardMovesTheSaveIntoPreviousAndStartsANewGame) {
     writeSaveFiles();
     h.g().money = 5;
     h.g().tutorial = 0;
@@ -295,6 +297,8 @@ TEST_F(SettingsTest, ARightReleaseOnTheCardDeletesTheSaveAndStartsANewGame) {
     EXPECT_EQ(saveFilesLeft(), 6);
     h.rightClick();
     EXPECT_EQ(saveFilesLeft(), 0);
+    for (const char* name : kSaveFileNames)
+        EXPECT_TRUE(fs::exists(h.saveDir() / kPreviousSaveFolder / name)) << name << " is kept in previous/";
     EXPECT_NE(menu().id(), oldMenu);
     EXPECT_EQ(h.g().money, 3000000);
     EXPECT_EQ(h.g().settings, 0);
@@ -310,7 +314,7 @@ TEST_F(SettingsTest, ARightReleaseWithoutTheQuestionDoesNothing) {
     EXPECT_EQ(h.g().settings, 1);
 }
 
-TEST_F(SettingsTest, ASaveThatCannotBeDeletedKeepsTheGameAndSaysSo) {
+TEST_F(SettingsTest, ASaveThatCannotBeMovedKeepsTheGameAndSaysSo) {
     writeSaveFiles();
     fs::remove(h.saveDir() / "Save.ini");
     fs::create_directories(h.saveDir() / "Save.ini" / "inside");
@@ -320,7 +324,7 @@ TEST_F(SettingsTest, ASaveThatCannotBeDeletedKeepsTheGameAndSaysSo) {
     clickButton(kNewGameButton);
     h.pointerAtScreen({500, 134});
     h.rightClick();
-    EXPECT_EQ(saveFilesLeft(), 6);  // nothing went: the folder was found before any file was deleted
+    EXPECT_EQ(saveFilesLeft(), 6);  // nothing went: the folder was found before any file was moved
     EXPECT_EQ(menu().id(), oldMenu);
     EXPECT_EQ(h.g().money, 5);
     EXPECT_EQ(h.g().newgame, 0);
@@ -328,30 +332,6 @@ TEST_F(SettingsTest, ASaveThatCannotBeDeletedKeepsTheGameAndSaysSo) {
     EXPECT_TRUE(screenImage(art::spr_newgamefailed));
     h.step(static_cast<int>(NewGameConfirmation::kMessageSteps) - 1);
     EXPECT_FALSE(screenImage(art::spr_newgamefailed));
-}
-
-TEST(SaveDeletion, DeletesThePresentFilesInTheirOrderAndSkipsTheMissing) {
-    TempDir dir;
-    for (const char* name : {"Objects.ini", "Save.ini", "Terrain1.ini", "Array2.ini"})
-        std::ofstream(dir.path() / name) << "x";
-    std::ofstream(dir.path() / "Other.ini") << "kept";
-    const SaveDeletion done = deleteSaveFiles(dir.path());
-    EXPECT_FALSE(done.failure);
-    EXPECT_EQ(done.deleted, (std::vector<std::string>{"Terrain1.ini", "Save.ini", "Array2.ini", "Objects.ini"}));
-    EXPECT_TRUE(fs::exists(dir.path() / "Other.ini"));
-    EXPECT_TRUE(deleteSaveFiles(dir.path()).deleted.empty());
-}
-
-TEST(SaveDeletion, AFolderInAFilesPlaceStopsItBeforeAnythingGoes) {
-    TempDir dir;
-    std::ofstream(dir.path() / "Terrain1.ini") << "x";
-    fs::create_directory(dir.path() / "Array.ini");  // empty: a plain remove would take it away
-    const SaveDeletion done = deleteSaveFiles(dir.path());
-    ASSERT_TRUE(done.failure);
-    EXPECT_NE(done.failure->find("Array.ini"), std::string::npos);
-    EXPECT_TRUE(done.deleted.empty());
-    EXPECT_TRUE(fs::exists(dir.path() / "Terrain1.ini"));
-    EXPECT_TRUE(fs::is_directory(dir.path() / "Array.ini"));
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ public:
     void finishWriting() override { keeper_.finishWriting(); }
     void discardPending() override { keeper_.discardPending(); }
     bool takeFailure() override { return keeper_.takeFailure(); }
+    std::optional<std::string> moveSaveToPrevious() override { return keeper_.moveSaveToPrevious(); }
 
     void startPlaying() { playing_ = true; }
     void reportWritten() {
