@@ -38,6 +38,14 @@ Signal menu() {
     return out;
 }
 
+// A refused action: two soft, low notes falling a fourth, heard but never alarming.
+Signal refuse() {
+    Signal out;
+    synth::mix_into(out, synth::low_pass(chime(392.0, 0.09, 0.04), 2500.0), 0.0, 0.45);
+    synth::mix_into(out, synth::low_pass(chime(293.66, 0.12, 0.05), 2500.0), 0.08, 0.45);
+    return out;
+}
+
 // Asphalt pressed down: a falling low thump under a muffled puff of grit.
 Signal road() {
     Signal out = synth::tone({140.0, 55.0, 0.15, {0.002, 0.045, 0.03}});
@@ -151,6 +159,7 @@ Signal signal_for(Sd sound) {
         case sd_newstation: return new_station();
         case sd_bus: return bus_engine();
         case sd_explosion: return explosion();
+        case sd_refuse: return refuse();
         case kSoundCount: break;
     }
     std::cerr << "synthesize: unknown sound id " << static_cast<int>(sound) << "\n";

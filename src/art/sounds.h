@@ -20,12 +20,13 @@ enum Sd : SoundId {
     sd_newstation,
     sd_bus,
     sd_explosion,
+    sd_refuse,
     kSoundCount
 };
 
 inline constexpr std::array<const char*, kSoundCount> kSoundNames{
     "sd_click", "sd_menu", "sd_road", "sd_demolish", "sd_repair", "sd_tl", "sd_coin", "sd_newstation",
-    "sd_bus", "sd_explosion"};
+    "sd_bus", "sd_explosion", "sd_refuse"};
 
 inline constexpr int kSampleRate = 44100;
 

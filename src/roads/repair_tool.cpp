@@ -1,19 +1,17 @@
 #include "roads/repair_tool.h"
 
 #include "art/sounds.h"
-#include "roads/crack.h"
+#include "roads/road_actions.h"
 #include "roads/tool_cell.h"
 #include "world/game.h"
+#include "world/refusal_line.h"
 
 namespace qv {
 
-// One crack per release, wherever the pointer is, menu buttons included.
+// One crack per release, wherever the pointer is.
 void RepairTool::onPointer(Game& game) {
     if (!game.input.released(0, Button::Left)) return;
-    if (Crack* crack = crackOn(game, toolCell(*this))) {
-        game.room.remove(*crack);
-        game.playSound(art::sd_repair);
-    }
+    if (tellRefusal(game, repairCrack(game, toolCell(*this)))) game.playSound(art::sd_repair);
 }
 
 void RepairTool::onStep(Game& game) { followPointer(game, *this); }

@@ -1,6 +1,7 @@
 #include "roads/road_builder.h"
 
 #include "art/sounds.h"
+#include "roads/road_actions.h"
 #include "roads/road_auto_tiler.h"
 #include "roads/road_layer.h"
 #include "roads/road_shapes.h"
@@ -8,6 +9,7 @@
 #include "world/cell_codes.h"
 #include "world/game.h"
 #include "world/probe_cell.h"
+#include "world/refusal_line.h"
 #include "world/side_buttons.h"
 
 namespace qv {
@@ -27,24 +29,14 @@ void RoadBuilder::drawWorld(Game&, DrawList& out) { drawCellMarker(out, *this); 
 
 // A release that ends a flick of the view, or lands on the road tool's own button, lays nothing.
 void RoadBuilder::layRoad(Game& game) {
-    if (game.g.scrolling == 0 && !kRoadButton.contains(game.input.gui(0))) {
-        const Cell c = snapInstanceToCell(*this);
-        const int mask = roadNeighbourMask(game.dsroad, c);
-        game.g.tiletoadd = mask;
-        const bool hadNoRoad = game.dsroad.read(c.i, c.j) == kNoRoad;
-        if (hadNoRoad && game.dshouse.read(c.i, c.j) == kFreeLand) {
-            game.dsroad.write(c.i, c.j, roadShapeCode(mask));
-            game.mproad.setFree(c.i, c.j, true);
-            game.playSound(art::sd_road, true);
-            game.dshouse.write(c.i, c.j, kRoadOccupied);
-        }
-        if (hadNoRoad) retileNeighbours(game, c);
-    }
+    if (game.g.scrolling == 0 && !kRoadButton.contains(game.input.gui(0)) &&
+        tellRefusal(game, qv::layRoad(game, snapInstanceToCell(*this))))
+        game.playSound(art::sd_road, true);
     rebuildRoadLayer(game);
 }
 
 void RoadBuilder::removeRoad(Game& game) {
-    if (takeUpRoad(game, snapInstanceToCell(*this))) game.playSound(art::sd_road, true);
+    if (tellRefusal(game, qv::removeRoad(game, snapInstanceToCell(*this)))) game.playSound(art::sd_road, true);
     rebuildRoadLayer(game);
 }
 

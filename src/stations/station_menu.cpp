@@ -5,11 +5,13 @@
 #include "art/catalog.h"
 #include "art/sounds.h"
 #include "stations/station.h"
+#include "stations/station_actions.h"
 #include "stations/station_menu.h"
 #include "stations/station_panel.h"
 #include "stations/station_row.h"
 #include "world/game.h"
 #include "world/money_text.h"
+#include "world/refusal_line.h"
 #include "world/station_registry.h"
 
 namespace qv {
@@ -57,28 +59,12 @@ void StationPanel::act(Game& game) {
         if (releasedIn(in, kStationUpgradeButtons[static_cast<std::size_t>(k - 1)].button)) upgrade(game, k);
 }
 
-// Only the next level's button finds the building it expects; a lack of money shows nothing.
-void StationPanel::upgrade(Game& game, int k) {
-    const double price = kStationUpgradeButtons[static_cast<std::size_t>(k - 1)].price;
-    if (game.g.money < price) return;
-    const Cell station{static_cast<int>(tablex), static_cast<int>(tabley)};
-    const std::optional<double> upgraded = upgradeStationCells(game, station, k);
-    if (!upgraded) return;
-    type = *upgraded;
-    if (auto* row = stationRowOf(game, sorszam)) (*row)[station_col::Type] = type;
-    game.ledger.book(game.g, MoneyCategory::StationUpgrades, -price);
-}
+void StationPanel::upgrade(Game& game, int k) { tellRefusal(game, upgradeStation(game, *this, k)); }
 
 // Nothing is refunded, and the houses a large building replaced do not come back.
 void StationPanel::removeStation(Game& game) {
     game.playSound(art::sd_demolish);
-    game.room.each<Station>([&](Station& s) {
-        if (s.stationszam == sorszam) game.room.remove(s);
-    });
-    if (auto* row = stationRowOf(game, sorszam)) row->fill(0);
-    game.g.stationclicked = 0;
-    restoreStationCells(game, {static_cast<int>(tablex), static_cast<int>(tabley)}, type);
-    game.room.remove(*this);
+    qv::removeStation(game, *this);
 }
 
 void StationPanel::drawMenu(Game& game, DrawList& out) const {

@@ -63,15 +63,16 @@ constexpr std::array<CellNeed, 5> kTopNeedsB{{{{0, -1}, RoadNeed::NoRoad, false}
 struct UpgradeNeeds {
     std::span<const CellNeed> a;
     std::span<const CellNeed> b;
-    bool marksBlockedCell;  // the wings of level 4 show what stands in their way; the top level refuses silently
+    bool marksBlockedCell;  // the wings of level 4 show what stands in their way; the top level shows no mark
+    const char* blockedByRoad;  // the reason the player reads when a road stands in the way
     std::span<const CellNeed> of(StationOrientation o) const { return o == StationOrientation::A ? a : b; }
 };
 constexpr std::array<UpgradeNeeds, kStationUpgrades> kUpgradeNeeds{{
-    {{}, {}, false},
-    {{}, {}, false},
-    {kWingsA, kWingsB, true},
-    {{}, {}, false},
-    {kTopNeedsA, kTopNeedsB, false},
+    {{}, {}, false, ""},
+    {{}, {}, false, ""},
+    {kWingsA, kWingsB, true, "Level 4 needs land without road on both sides of the station"},
+    {{}, {}, false, ""},
+    {kTopNeedsA, kTopNeedsB, false, "Level 6 needs the road to run on straight past the station, with no road beside it"},
 }};
 
 bool roadAllows(RoadNeed need, double road, StationOrientation o) {
@@ -115,15 +116,16 @@ std::optional<StationBuilding> stationBuildingOfCode(double code) {
     return std::nullopt;
 }
 
-std::optional<double> upgradeStationCells(Game& game, Cell station, int k) {
-    if (k < 1 || k > kStationUpgrades) return std::nullopt;
+StationGrowth upgradeStationCells(Game& game, Cell station, int k) {
+    if (k < 1 || k > kStationUpgrades) return {.type = std::nullopt, .refusal = "There is no such level"};
     const std::optional<StationBuilding> building = stationBuildingOfCode(game.dshouse.read(station.i, station.j));
-    if (!building || building->level != k) return std::nullopt;
+    if (!building || building->level != k) return {.type = std::nullopt, .refusal = "The station is not at that level"};
     const StationOrientation o = building->orientation;
     const UpgradeNeeds& needs = kUpgradeNeeds[static_cast<std::size_t>(k - 1)];
     if (const auto blocked = firstBlockedCell(game, station, needs.of(o), o)) {
         if (needs.marksBlockedCell) markBlockedCell(game, *blocked);
-        return std::nullopt;
+        const bool byStation = isStationOrCovered(game.dshouse.read(blocked->i, blocked->j));
+        return {.type = std::nullopt, .refusal = byStation ? "Stations may not touch" : needs.blockedByRoad};
     }
     const StationLevelCodes& next = kStationLevels[static_cast<std::size_t>(k)];
     game.dshouse.write(station.i, station.j, next.building(o));
@@ -132,7 +134,7 @@ std::optional<double> upgradeStationCells(Game& game, Cell station, int k) {
         game.dshouse.write(c.i, c.j, next.covered(o));
     }
     relayMap(game, game.g.daytime);
-    return stationTypeOf(k + 1, o);
+    return {.type = stationTypeOf(k + 1, o), .refusal = {}};
 }
 
 std::vector<Cell> coveredStationCells(Cell station, double level, StationOrientation o) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "world/cell_codes.h"
@@ -46,9 +47,13 @@ inline constexpr std::array<StationUpgrade, kStationUpgrades> kStationUpgradeBut
 
 // Upgrade k of the station on the cell, when its building is the level-k one and the cells around allow it:
 // the new building and covered-cell codes are written, the map is laid again and the station's new type comes
-// back. Otherwise nothing changes, except that a blocked upgrade 3 marks the first cell in its way. Money is
-// the caller's.
-std::optional<double> upgradeStationCells(Game& game, Cell station, int k);
+// back. Otherwise nothing changes, except that a blocked upgrade 3 marks the first cell in its way, and the
+// reason comes back. Money is the caller's.
+struct StationGrowth {
+    std::optional<double> type;
+    std::string refusal;
+};
+StationGrowth upgradeStationCells(Game& game, Cell station, int k);
 
 // The cells around the station cell that a building of the level and orientation covers; none below level 4.
 std::vector<Cell> coveredStationCells(Cell station, double level, StationOrientation o);

@@ -9,6 +9,7 @@
 #include "buses/bus_panel.h"
 #include "stations/station_panel.h"
 #include "world/game.h"
+#include "ui/refusal_banner.h"
 #include "world/money_text.h"
 
 namespace qv {
@@ -57,7 +58,10 @@ void drawBar(Game& game, DrawList& out) {
 void TopBar::onCreate(Game& game) { stamp_ = game.gestures.open(); }
 
 void TopBar::drawScreen(Game& game, DrawList& out) {
-    if (out.recording()) drawBar(game, out);
+    if (out.recording()) {
+        drawBar(game, out);
+        drawRefusalLine(game, out);
+    }
     // A release anywhere on the bar, over the fuel figures too, brings back the view a new game opens with.
     if (releasedIn(game.input, kTopBarArea) && game.gestures.owns(game, *this)) {
         game.playSound(art::sd_click);

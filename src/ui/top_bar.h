@@ -1,6 +1,7 @@
 // The TopBar: the company's figures across the top of the screen (money, days, buses and stations against
 // their limit of 30, the five fuel stocks), shaded by night; a release on it brings the view back home. It also
-// carries the warnings list on the left of the screen, which stands there with it from the start.
+// carries the warnings list on the left of the screen, which stands there with it from the start, and the line
+// that says why the last action was refused (ui/refusal_banner.h).
 #pragma once
 
 #include <array>

@@ -14,6 +14,8 @@ Game::Game(GameOptions options, Audio& audioOut, SceneBuilder buildScene)
 // The extra simulation steps of a faster speed come first, so the frame drawn shows where they led; at 1x a
 // frame is one whole step, every handler in the order of one step.
 void Game::step(bool drawFrame) {
+    // A press starts a new gesture, whose refusals are shown again.
+    if (input.pressed(0, Button::Left) || input.pressed(0, Button::Right)) refusalLine.newGesture();
     const int simulationSteps = speed.stepsPerFrame();
     for (int k = 1; k < simulationSteps; ++k)
         room.step(*this, {input, draws, tiles, view, false, StepPart::Simulation});

@@ -23,6 +23,7 @@
 #include "world/globals.h"
 #include "world/grid.h"
 #include "world/ledger.h"
+#include "world/refusal_line.h"
 #include "world/save_keeping.h"
 
 namespace qv {
@@ -95,6 +96,7 @@ public:
     PanelGestures gestures;  // which open panel the pointer's current gesture belongs to
     Ledger ledger;           // the books: the one way `money` changes in play
     GameSpeed speed;
+    RefusalLine refusalLine; // why the player's last action was refused, while it shows
 
     // Opens mail and web addresses in the system's programs: the null one, which opens nothing, until the
     // window's own is plugged in.

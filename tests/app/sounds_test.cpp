@@ -25,6 +25,7 @@ constexpr std::array<Bound, kSoundCount> kBounds{{
     {sd_newstation, 400},
     {sd_bus, 860},
     {sd_explosion, 1120},
+    {sd_refuse, 240},
 }};
 
 int peak_of(std::span<const std::int16_t> samples) {

@@ -181,7 +181,8 @@ TEST_F(RouteEditingTest, EightPicksFillTheRoute) {
     const int soundsBefore = h.audio().plays();
     h.leftClickCell(kStationD);
     EXPECT_EQ(h.g().stopcount, 8);
-    EXPECT_EQ(h.audio().plays(), soundsBefore);
+    // No pick and no click; the repair tool one of the picks switched on may say that it found no crack.
+    EXPECT_TRUE(h.audio().plays() == soundsBefore || h.audio().last() == art::sd_refuse);
     RouteMarker& marker = *h.game().room.first<RouteMarker>();
     EXPECT_EQ(marker.position(), snapToCell({100, 100}));
     // The message blinks with a phase that flips every 60 steps.

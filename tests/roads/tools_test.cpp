@@ -32,8 +32,8 @@ TEST_F(DemolishTest, HouseAndSceneryBecomeFreeLandInOneRelease) {
     }
 }
 
-// Nothing is cleared and nothing is heard, yet the road layer is laid again (it shows a road written behind
-// its back).
+// Nothing is cleared and only the refusal's soft sound is heard, yet the road layer is laid again (it shows a
+// road written behind its back).
 TEST_F(DemolishTest, TownCentresReservedCellsAndStationsStay) {
     clickButton(kDemolishButton);
     h.game().dsroad.write(10, 10, 7);
@@ -42,7 +42,8 @@ TEST_F(DemolishTest, TownCentresReservedCellsAndStationsStay) {
         const int before = h.audio().plays();
         demolish(kMid);
         EXPECT_EQ(house(kMid), code);
-        EXPECT_EQ(h.audio().plays(), before) << code;
+        EXPECT_EQ(h.audio().plays(), before + 1) << code;
+        EXPECT_EQ(h.audio().last(), art::sd_refuse) << code;
         EXPECT_EQ(roadTiles(), 1) << code;
     }
 }
@@ -114,10 +115,11 @@ TEST_F(RepairTest, EachReleaseMendsOneCrackOfTheCell) {
     EXPECT_EQ(cracksOn(kUp), 1);
     EXPECT_EQ(h.audio().last(), art::sd_repair);
     h.leftClickCell(kMid);
-    h.leftClickCell(kMid);  // nothing left: no sound
+    h.leftClickCell(kMid);  // nothing left: only the refusal is heard
     EXPECT_EQ(cracksOn(kMid), 0);
     EXPECT_EQ(cracksOn(kUp), 1);
-    EXPECT_EQ(h.audio().plays(), before + 2);
+    EXPECT_EQ(h.audio().plays(), before + 3);
+    EXPECT_EQ(h.audio().last(), art::sd_refuse);
 }
 
 TEST_F(RepairTest, ManualPlacerSkipsCrossingsAndBareLand) {

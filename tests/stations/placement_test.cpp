@@ -206,14 +206,15 @@ TEST_F(PlacementTest, EveryReleaseLaysTheMapAgainOnce) {
     EXPECT_TRUE(stationTile);
 }
 
-TEST_F(PlacementTest, ANewStationPlaysItsSoundARefusalPlaysNone) {
+TEST_F(PlacementTest, ANewStationPlaysItsSoundARefusalOnlyTheRefusalsOwn) {
     layUpDown({25, 25});
     clickButton(kStationButton);
     const int plays = h.audio().plays();
     clickCell({40, 40});
-    EXPECT_EQ(h.audio().plays(), plays);
-    clickCell({25, 25});
     EXPECT_EQ(h.audio().plays(), plays + 1);
+    EXPECT_EQ(h.audio().last(), art::sd_refuse);
+    clickCell({25, 25});
+    EXPECT_EQ(h.audio().plays(), plays + 2);
     EXPECT_EQ(h.audio().last(), art::sd_newstation);
 }
 
