@@ -155,7 +155,7 @@ void FrameRenderer::waitForImages(std::span<const DrawCommand* const> commands, 
     }
     std::sort(waiting.begin(), waiting.end());
     waiting.erase(std::unique(waiting.begin(), waiting.end()), waiting.end());
-    // The images are painted on every core at once; this thread paints too rather than only wait.
+    // The images are painted on several threads at once; this one paints too rather than only wait.
     while (!waiting.empty() && painter_.helpOrWait()) {
         collectPainted(true);
         std::erase_if(waiting, [&](SpriteId id) { return atlas.ready(id, 0) != nullptr; });

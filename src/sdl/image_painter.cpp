@@ -30,9 +30,13 @@ PaintedFrame textureFrame(const art::Bitmap& bitmap) {
     return out;
 }
 
+// Past a few threads painting gets little faster (the caller paints too while it waits), and every thread keeps
+// memory of its own for the largest image it has painted.
+constexpr unsigned kMostThreads = 4;
+
 unsigned defaultThreads() {
     const unsigned cores = std::thread::hardware_concurrency();
-    return cores > 1 ? cores - 1 : 1;
+    return std::clamp(cores > 1 ? cores - 1 : 1, 1u, kMostThreads);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ public:
     // Called on the painting thread before each frame is painted; tests hold the painter in it.
     using FrameHook = std::function<void(SpriteId sprite, int frame)>;
 
-    // `threads` 0: one fewer than the machine's cores, at least one. Threads start at the first request.
+    // `threads` 0: one fewer than the machine's cores, from one to four. Threads start at the first request.
     explicit ImagePainter(SpriteTable sprites, unsigned threads = 0, FrameHook hook = {});
     ~ImagePainter();
     ImagePainter(const ImagePainter&) = delete;
