@@ -97,7 +97,7 @@ void renderFullBoard(benchmark::State& state) {
     // The figure is for a zoom the player stays at: every image painted at the scale the frame draws it from.
     for (int k = 0; k < kFramesToSettle; ++k) {
         frame.draw(game.draws, game.view);
-        if (k > 0 && frame.lastFrame().otherScale == 0) break;
+        if (k > 0 && frame.lastFrame().standIns == 0) break;
     }
     for (auto _ : state) {
         frame.draw(game.draws, game.view);

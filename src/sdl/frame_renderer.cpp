@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "art/map_images.h"
+
 namespace qv::sdl {
 
 namespace {
@@ -138,9 +140,12 @@ void FrameRenderer::dropUnused(std::initializer_list<double> keep) {
     }
 }
 
-bool FrameRenderer::paintedAtAnyScale(SpriteId sprite) const {
-    return std::any_of(atlases_.begin(), atlases_.end(),
-                       [&](const auto& scaleAndAtlas) { return scaleAndAtlas.second.ready(sprite, 0) != nullptr; });
+bool FrameRenderer::hasStandIn(SpriteId sprite) const {
+    const auto painted = [&](SpriteId id) {
+        return std::any_of(atlases_.begin(), atlases_.end(),
+                           [&](const auto& scaleAndAtlas) { return scaleAndAtlas.second.ready(id, 0) != nullptr; });
+    };
+    return painted(sprite) || painted(art::dayImageOf(sprite));
 }
 
 void FrameRenderer::waitForImages(std::span<const DrawCommand* const> commands, SpriteAtlas& atlas,
@@ -149,7 +154,7 @@ void FrameRenderer::waitForImages(std::span<const DrawCommand* const> commands, 
     for (const DrawCommand* c : commands) {
         if (c->kind != DrawKind::Image || c->sprite < 0 || static_cast<std::size_t>(c->sprite) >= sprites_.size())
             continue;
-        if (atlas.ready(c->sprite, 0) || (standIn == StandIn::Will && paintedAtAnyScale(c->sprite))) continue;
+        if (atlas.ready(c->sprite, 0) || (standIn == StandIn::Will && hasStandIn(c->sprite))) continue;
         ask(atlas, c->sprite, PaintUrgency::Shown);
         waiting.push_back(c->sprite);
     }
@@ -217,7 +222,7 @@ void FrameRenderer::drawLayers(const DrawList& list, const View& view, Wait wait
         waitForImages(worldOrder_, worldAtlas, StandIn::Wont);
         waitForImages(screenOrder_, screenAtlas, StandIn::Wont);
     } else if (worldShownWhole_) {
-        // Another scale of an image stands in while this one is painted; only images painted at no scale stall.
+        // A stand-in shows while an image is painted; only images with none stall the frame.
         waitForImages(worldOrder_, worldAtlas, StandIn::Will);
     }
 
@@ -237,37 +242,41 @@ void FrameRenderer::drawCommand(const DrawCommand& c, const Mapping& m, SpriteAt
     }
 }
 
-const AtlasFrame* FrameRenderer::frameOf(const DrawCommand& c, SpriteAtlas& best, const SpriteAtlas*& from) {
-    from = &best;
-    if (const AtlasFrame* f = best.ready(c.sprite, c.frame)) return f;
-    ask(best, c.sprite, PaintUrgency::Shown);
-    // Until it is painted at this scale, the nearest scale painted stands in, scaled.
-    const AtlasFrame* found = nullptr;
+FrameRenderer::Found FrameRenderer::nearestPainted(SpriteId sprite, int frame, double scale) const {
+    Found found;
     double nearest = 0;
-    for (const auto& [scale, atlas] : atlases_) {
-        const AtlasFrame* f = atlas.ready(c.sprite, c.frame);
-        const double distance = std::abs(std::log(scale / best.scale()));
-        if (f && (!found || distance < nearest)) {
-            found = f;
+    for (const auto& [atlasScale, atlas] : atlases_) {
+        const AtlasFrame* f = atlas.ready(sprite, frame);
+        const double distance = std::abs(std::log(atlasScale / scale));
+        if (f && (!found.frame || distance < nearest)) {
+            found = {f, &atlas, true};
             nearest = distance;
-            from = &atlas;
         }
     }
     return found;
 }
 
+FrameRenderer::Found FrameRenderer::frameOf(const DrawCommand& c, SpriteAtlas& best) {
+    if (const AtlasFrame* f = best.ready(c.sprite, c.frame)) return {f, &best, false};
+    ask(best, c.sprite, PaintUrgency::Shown);
+    // Until it is painted at this scale, the nearest scale painted stands in, scaled; a night image of the map
+    // painted at no scale yet shows its day image meanwhile.
+    if (const Found other = nearestPainted(c.sprite, c.frame, best.scale()); other.frame) return other;
+    const SpriteId day = art::dayImageOf(c.sprite);
+    return day == c.sprite ? Found{} : nearestPainted(day, c.frame, best.scale());
+}
+
 void FrameRenderer::drawImage(const DrawCommand& c, const Mapping& m, SpriteAtlas& best) {
     if (c.sprite < 0 || static_cast<std::size_t>(c.sprite) >= sprites_.size()) return;
-    const SpriteAtlas* from = nullptr;
-    const AtlasFrame* painted = frameOf(c, best, from);
-    if (!painted) {
+    const Found found = frameOf(c, best);
+    if (!found.frame) {
         ++last_.notPainted;
         return;
     }
     ++last_.drawn;
-    if (from != &best) ++last_.otherScale;
-    const AtlasFrame& f = *painted;
-    const SpriteAtlas& atlas = *from;
+    if (found.standIn) ++last_.standIns;
+    const AtlasFrame& f = *found.frame;
+    const SpriteAtlas& atlas = *found.atlas;
     if (!f.texture) return;
     const SpriteMeta& meta = sprites_[c.sprite];
     // Frame pixels to layer units (the half-size atlas holds the same images at half the pixels).

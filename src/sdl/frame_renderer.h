@@ -34,7 +34,7 @@ enum class AtlasScales {
 struct FrameImages {
     int drawn = 0;
     int notPainted = 0;      // left out: no scale of the image was painted yet
-    int otherScale = 0;      // drawn from a scale other than the one it is shown at best, while that one is painted
+    int standIns = 0;        // drawn from another scale, or a night image from its day image, while it is painted
 };
 
 class FrameRenderer {
@@ -47,8 +47,8 @@ public:
     void paintAhead(std::span<const SpriteId> images, PaintUrgency urgency);
     // Clears the output and draws the frame; the caller presents it. Unless told to draw what is ready, it waits
     // for every image it shows, so the frame never depends on how fast the painter is. Once the map has been
-    // shown whole, even frames that draw what is ready wait for its new images (night's, say) rather than show
-    // it with holes.
+    // shown whole, frames that draw what is ready show a stand-in for its new images (a night image's day image,
+    // another scale) and wait only for those with none, rather than show the map with holes.
     enum class Wait { ForImages, DrawReady };
     void draw(const DrawList& list, const View& view, Wait wait = Wait::ForImages);
     const FrameImages& lastFrame() const { return last_; }
@@ -73,11 +73,19 @@ private:
     double bestScale(const Mapping& m, ZoomTrack& track) const;
     SpriteAtlas& atlasAt(double scale);
     void dropUnused(std::initializer_list<double> keep);
-    // Whether an image painted at another scale may be drawn scaled while this atlas's is painted.
+    // Whether a stand-in (another scale, a night image's day image) may be drawn while this atlas's is painted.
     enum class StandIn { Will, Wont };
     void waitForImages(std::span<const DrawCommand* const> commands, SpriteAtlas& atlas, StandIn standIn);
-    bool paintedAtAnyScale(SpriteId sprite) const;
-    const AtlasFrame* frameOf(const DrawCommand& c, SpriteAtlas& best, const SpriteAtlas*& from);
+    bool hasStandIn(SpriteId sprite) const;
+    // The frame a command draws: from the atlas of the scale it is shown at best, or a stand-in while that is
+    // painted; no frame when nothing can stand in yet.
+    struct Found {
+        const AtlasFrame* frame = nullptr;
+        const SpriteAtlas* atlas = nullptr;
+        bool standIn = false;
+    };
+    Found frameOf(const DrawCommand& c, SpriteAtlas& best);
+    Found nearestPainted(SpriteId sprite, int frame, double scale) const;
     void drawCommand(const DrawCommand& c, const Mapping& m, SpriteAtlas& atlas);
     void drawImage(const DrawCommand& c, const Mapping& m, SpriteAtlas& best);
     void drawText(const DrawCommand& c, const Mapping& m);

@@ -7,9 +7,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "art/catalog.h"
+#include "art/map_images.h"
 
 namespace qv {
 namespace {
@@ -155,9 +157,65 @@ TEST(ZoomBetweenPaintedScales, AZoomTheWindowStaysAtIsDrawnAsAShotDrawsIt) {
         EXPECT_GT(frames.lastFrame().drawn, 0);
         EXPECT_FALSE(window.sameAs(shot, {0, 0, kOutW, kOutH})) << "a passing zoom is drawn from a painted scale";
         for (int k = 0; k < 8; ++k) frames.draw(list, view);
-        EXPECT_EQ(frames.lastFrame().otherScale, 0) << viewW;
+        EXPECT_EQ(frames.lastFrame().standIns, 0) << viewW;
         EXPECT_TRUE(window.sameAs(shot, {0, 0, kOutW, kOutH})) << viewW;
     }
+}
+
+// The backdrop and a road, by day or by night, on the world layer.
+DrawList groundAt(bool night) {
+    DrawList list;
+    list.setRecording(true);
+    list.image(Layer::World, {.sprite = night ? art::background_02 : art::background_01, .depth = 1000});
+    list.image(Layer::World, {.sprite = art::roadSprite(5, night), .x = 300, .y = 200});
+    return list;
+}
+
+TEST(PaintingWhileDrawing, AtNightfallTheMapShowsItsDayImagesUntilTheNightOnesArePainted) {
+    const View view{0, 0, 1024, 768};
+    Output day, night;
+    sdl::FrameRenderer(day.renderer(), art::sprites(), sdl::AtlasScales::FullAndHalf).draw(groundAt(false), view);
+    sdl::FrameRenderer(night.renderer(), art::sprites(), sdl::AtlasScales::FullAndHalf).draw(groundAt(true), view);
+    constexpr SDL_Rect kAll{0, 0, kOutW, kOutH};
+    ASSERT_FALSE(day.sameAs(night, kAll));
+
+    PainterGate gate(art::background_02, 0);
+    Output seen;
+    sdl::FrameRenderer frames(seen.renderer(), art::sprites(), sdl::AtlasScales::FullAndHalf,
+                              [&](SpriteId sprite, int frame) { gate.atFrame(sprite, frame); });
+    frames.draw(groundAt(false), view, sdl::FrameRenderer::Wait::DrawReady);
+    for (int tries = 0; tries < 2000 && frames.lastFrame().notPainted > 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        frames.draw(groundAt(false), view, sdl::FrameRenderer::Wait::DrawReady);
+    }
+    ASSERT_EQ(frames.lastFrame().notPainted, 0);
+
+    const DrawList nightfall = groundAt(true);
+    frames.draw(nightfall, view, sdl::FrameRenderer::Wait::DrawReady);
+    ASSERT_TRUE(gate.waitUntilReached());
+    frames.draw(nightfall, view, sdl::FrameRenderer::Wait::DrawReady);
+    EXPECT_EQ(frames.lastFrame().notPainted, 0) << "the map never shows holes once it was whole";
+    EXPECT_GE(frames.lastFrame().standIns, 1);
+    EXPECT_TRUE(seen.sameAs(day, {0, 0, 200, 100})) << "the day backdrop stands in for the night one";
+
+    gate.release();
+    frames.draw(nightfall, view);
+    EXPECT_EQ(frames.lastFrame().standIns, 0);
+    EXPECT_TRUE(seen.sameAs(night, kAll));
+}
+
+TEST(MapImages, EveryNightImageStandsForTheDayImageOfItsName) {
+    const auto name = [](SpriteId id) { return std::string(art::kSprites[static_cast<std::size_t>(id)].name); };
+    for (const SpriteId night : art::mapImages(true)) {
+        const SpriteId day = art::dayImageOf(night);
+        std::string expected = name(night);
+        for (const std::string suffix : {"_night", "_n"})
+            if (expected.ends_with(suffix)) expected.erase(expected.size() - suffix.size());
+        if (night == art::background_02) expected = "background_01";
+        EXPECT_EQ(name(day), expected);
+        EXPECT_NE(day, night) << name(night);
+    }
+    for (const SpriteId day : art::mapImages(false)) EXPECT_EQ(art::dayImageOf(day), day) << name(day);
 }
 
 }  // namespace
