@@ -10,6 +10,7 @@
 #include "buses/bus_selector.h"
 #include "buses/bus_upkeep.h"
 #include "garage/garage.h"
+#include "stations/station_panel.h"
 #include "ui/achievements_panel.h"
 #include "world/cell_codes.h"
 #include "world/coords.h"
@@ -33,7 +34,6 @@ constexpr Colour kUrgent{211, 78, 78};    // the bus stands still or is lost
 constexpr Colour kCaution{254, 180, 65};  // the bus drives on, but not for long
 constexpr double kBodyAlpha = 0.88;
 constexpr double kNightBodyAlpha = 0.95;
-constexpr double kSignAbove = 75;  // a station's sign stands this far above its cell's centre
 
 std::string whatHappened(const Bus& bus, BusTrouble trouble) {
     switch (trouble) {
@@ -58,7 +58,8 @@ const std::string_view* townAt(Game& game, Point stop) {
     const Cell c = cellOfGrid(stop);
     if (!isStationBuilding(game.dshouse.read(c.i, c.j))) return nullptr;
     const Point centre = cellCentre(c);
-    const TownLabel* town = game.room.nearest<TownLabel>({centre.x, centre.y - kSignAbove});
+    // The town the station's sign names: the one nearest to the sign.
+    const TownLabel* town = game.room.nearest<TownLabel>({centre.x, centre.y - StationPanel::kHeightAboveCell});
     if (!town || !(town->szoveg >= 0 && town->szoveg < static_cast<double>(art::kTownNames.size()))) return nullptr;
     return &art::kTownNames[static_cast<std::size_t>(town->szoveg)];
 }

@@ -248,6 +248,25 @@ TEST_F(WarningListTest, WithAToolOnTheControlOnlyMovesTheView) {
     EXPECT_EQ(h.g().selected, 0);
 }
 
+TEST_F(WarningListTest, AClickOnALinesTextReachesTheBusUnderIt) {
+    layLine();
+    Bus& worn = busOnRoute(kStart);
+    Bus& under = busOnRoute({21, kRow});
+    h.step(2);
+    worn.service1 = 15;
+    h.step(2);
+    ASSERT_EQ(warnings().size(), 1u);
+    // The view is scrolled so that the second bus stands under the middle of the line's text.
+    const ScreenRect words = text(0);
+    const Point onText{(words.left + words.right) / 2, (words.top + words.bottom) / 2};
+    const Point busAt = cellCentre(cellOfGrid(under.position()));
+    h.game().view.x = busAt.x - onText.x * h.game().view.w / kScreenWidth;
+    h.game().view.y = busAt.y - onText.y * h.game().view.h / kScreenHeight;
+    h.leftClickScreen(onText);
+    EXPECT_EQ(under.selected, 1);
+    EXPECT_EQ(worn.selected, 0);
+}
+
 TEST_F(WarningListTest, ABusInAStandIsShownAtTheGarageAndNotSelected) {
     layLine();
     Bus& bus = busOnRoute(kStart);
