@@ -34,17 +34,20 @@ bool panelNoFuelInStock(Game& game, const Bus& b) {
            fuelStock(game.g, b.model().fuel) <= 0;
 }
 
-bool inTrouble(Game& game, const Bus& bus, BusTrouble trouble) {
-    switch (trouble) {
-        case BusTrouble::BadlyWorn: return bus.service1 < kBadlyWornCondition;
-        case BusTrouble::NoWayToFuel: return outOnTheMap(bus) && panelNoWayToFuel(game, bus);
-        // Also on the way to its first stop, which the panel leaves unsaid.
-        case BusTrouble::NoWayToNextStop: return outOnTheMap(bus) && bus.noway == 1 && headsForAStop(bus);
-        case BusTrouble::NoWayToGarage: return outOnTheMap(bus) && panelNoWayToGarage(game, bus);
-        case BusTrouble::NoFuelInStock: return outOnTheMap(bus) && panelNoFuelInStock(game, bus);
-        case BusTrouble::Exploding: return bus.timer(Bus::FocusView) > 0 || bus.timer(Bus::Explode) > 0;
-    }
-    return false;
+unsigned troublesOf(Game& game, const Bus& bus) {
+    unsigned found = 0;
+    const auto note = [&](BusTrouble t, bool holds) {
+        if (holds) found |= troubleBit(t);
+    };
+    note(BusTrouble::BadlyWorn, bus.service1 < kBadlyWornCondition);
+    note(BusTrouble::Exploding, bus.timer(Bus::FocusView) > 0 || bus.timer(Bus::Explode) > 0);
+    if (!outOnTheMap(bus)) return found;
+    note(BusTrouble::NoWayToFuel, panelNoWayToFuel(game, bus));
+    // Also on the way to its first stop, which the panel leaves unsaid.
+    note(BusTrouble::NoWayToNextStop, bus.noway == 1 && headsForAStop(bus));
+    note(BusTrouble::NoWayToGarage, panelNoWayToGarage(game, bus));
+    note(BusTrouble::NoFuelInStock, panelNoFuelInStock(game, bus));
+    return found;
 }
 
 }  // namespace qv

@@ -18,9 +18,11 @@ inline constexpr std::array<BusTrouble, 6> kBusTroubles{BusTrouble::BadlyWorn,  
 // Below this condition a bus smokes, its first lamp blinks and it drives at half speed.
 inline constexpr double kBadlyWornCondition = 20;
 
-// Whether the bus is in that trouble now. Troubles of the way count only for a bus out on the map: a bus in a
+// The troubles the bus is in now, one bit each (troubleBit), worked out in one pass: the warnings
+// ask this of every bus in every frame. Troubles of the way count only for a bus out on the map: a bus in a
 // garage stand finds no path from there, and that is no trouble.
-bool inTrouble(Game& game, const Bus& bus, BusTrouble trouble);
+unsigned troublesOf(Game& game, const Bus& bus);
+inline constexpr unsigned troubleBit(BusTrouble t) { return 1u << static_cast<unsigned>(t); }
 
 // The bus panel's own tests, which its status messages have always used.
 bool panelNoWayToNextStop(Game& game, const Bus& bus);

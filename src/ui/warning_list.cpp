@@ -102,8 +102,10 @@ void WarningList::note(Game& game) {
     // Buses are walked in the order they were made, which is the order of their ids, so both lists stay sorted.
     now_.clear();
     game.room.each<Bus>([&](Bus& bus) {
+        const unsigned troubles = troublesOf(game, bus);
+        if (troubles == 0) return;
         for (BusTrouble t : kBusTroubles) {
-            if (!inTrouble(game, bus, t)) continue;
+            if ((troubles & troubleBit(t)) == 0) continue;
             const Ongoing trouble{bus.id(), t};
             now_.push_back(trouble);
             if (!std::ranges::binary_search(ongoing_, trouble))
