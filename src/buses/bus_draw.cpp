@@ -38,7 +38,9 @@ void drawRouteMarkers(const Bus& bus, DrawList& out) {
 
 void Bus::drawScreen(Game& game, DrawList& out) { drawBusPanel(game, *this, out); }
 
+// Everything here is only seen, the smoke too: a step nobody looks at draws nothing of thirty buses.
 void Bus::drawWorld(Game& game, DrawList& out) {
+    if (!out.recording()) return;
     if (selected == 1 && parking != 2) drawRouteMarkers(*this, out);
     if (broken == 1) return;
     const Point at = projectedAt(position(), kBusOffset);
@@ -48,9 +50,8 @@ void Bus::drawWorld(Game& game, DrawList& out) {
                              .y = at.y,
                              .depth = depth,
                              .tint = tint});
-    // Smoke is only seen: a step nobody looks at emits none, or a worn fleet would cost most of a headless step.
     const int heading = static_cast<int>(moving);
-    if (out.recording() && service1 < kBadlyWornCondition && heading >= 1 && heading <= 4) {
+    if (service1 < kBadlyWornCondition && heading >= 1 && heading <= 4) {
         const Point puff = projectedAt(position(), kExhaust[static_cast<std::size_t>(heading - 1)]);
         smoke(game, puff.x, puff.y, kSmokeSpread, 1);
     }

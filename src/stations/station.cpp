@@ -44,8 +44,12 @@ void Station::onTimer(Game& game, int timer) {
 // The station takes the world-space snap of its position and that cell's depth; a save keeps both, and no
 // rule reads them.
 void Station::onStep(Game& game) {
-    const Cell c = snapInstanceToCell(*this);
-    depth = -(c.i + c.j);
+    if (!snappedAt_ || snappedAt_->x != x || snappedAt_->y != y || snappedDepth_ != depth) {
+        const Cell c = snapInstanceToCell(*this);
+        depth = -(c.i + c.j);
+        snappedAt_ = position();
+        snappedDepth_ = depth;
+    }
     board(game);
 }
 

@@ -3,6 +3,8 @@
 // its sign is the StationPanel.
 #pragma once
 
+#include <optional>
+
 #include "platform/room.h"
 #include "world/cell_codes.h"
 #include "world/coords.h"
@@ -38,6 +40,11 @@ protected:
 
 private:
     void board(Game& game);
+
+    // Where the last snap left the station and the depth it gave: snapping again changes nothing until some
+    // other hand (a load) writes the position or the depth.
+    std::optional<Point> snappedAt_;
+    double snappedDepth_ = 0;
 
     StationOrientation orientation_;
 };

@@ -36,11 +36,15 @@ void payFare(Game& game, Bus& bus, double passengers) {
 }
 }  // namespace
 
+// The bus nearest the stop counts: the first one standing exactly on it, or, while a boarding is still marked,
+// whichever is nearest, whose leaving its path's end clears the mark. Without the mark and with no bus on the
+// stop nothing happens, so the nearest is not looked for.
 void Station::board(Game& game) {
     auto* row = stationRowOf(game, stationszam);
     if (!row) return;
     const Point stop = stopPoint(*row);
-    Bus* bus = game.room.nearest<Bus>(stop);
+    Bus* bus = ottabusz == 0 ? game.room.find<Bus>([stop](const Bus& b) { return b.x == stop.x && b.y == stop.y; })
+                             : game.room.nearest<Bus>(stop);
     if (!bus) return;
     const bool atEndOfPath = bus->pathPosition() == 1;
     const std::optional<int> load = stationLoad(bus->type, orientation());
