@@ -67,7 +67,7 @@ SaveFolderFiles readSaveFolder(const fs::path& folder) {
     for (std::size_t k = 0; k < kSaveFileCount; ++k)
         reads[k] = readRegularFile(folder / kSaveFileNames[k], IniFile::kLargestFile);
     const bool folderUnreachable = std::ranges::all_of(reads, [&](const FileRead& r) {
-        return r.status == FileRead::Status::Refused && r.reason == reads[0].reason;
+        return r.refused() && r.reason == reads[0].reason;
     });
     if (folderUnreachable) {
         std::cerr << "quintavel: cannot use the save folder " << folder.string() << ": " << reads[0].reason
@@ -76,7 +76,7 @@ SaveFolderFiles readSaveFolder(const fs::path& folder) {
     }
     SaveFolderFiles files;
     for (std::size_t k = 0; k < kSaveFileCount; ++k) {
-        if (reads[k].status == FileRead::Status::Refused) files.faults[k] = reads[k].reason;
+        if (reads[k].refused()) files.faults[k] = reads[k].reason;
         if (reads[k].status != FileRead::Status::Read) continue;
         files.files[k] = IniFile::parse(reads[k].text, (folder / kSaveFileNames[k]).string());
         if (!holdsASave(*files.files[k], static_cast<SaveFile>(k))) files.faults[k] = "it holds no save";

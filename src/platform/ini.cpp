@@ -82,7 +82,7 @@ IniFile IniFile::parse(std::string_view text, const std::string& source) {
 std::optional<IniFile> IniFile::load(const std::filesystem::path& path) {
     const FileRead read = readRegularFile(path, kLargestFile);
     // No file is the usual case (a new game); any other reason is worth a line.
-    if (read.status == FileRead::Status::Refused)
+    if (read.refused())
         std::cerr << "quintavel: cannot read " << path.string() << ": " << read.reason << '\n';
     if (read.status != FileRead::Status::Read) return std::nullopt;
     return parse(read.text, path.string());

@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/regular_file.h"
+
 namespace qv {
 
 class IniFile {
@@ -24,8 +26,8 @@ public:
         std::vector<Entry> entries;  // in the order first written or read
     };
 
-    // Far beyond any real save (a crowded Objects.ini is a few MiB): a larger file is refused unread.
-    static constexpr std::uintmax_t kLargestFile = std::uintmax_t{32} << 20;
+    // A larger file is refused unread.
+    static constexpr std::uintmax_t kLargestFile = kLargestReadFile;
 
     // Reads text of any content: lines that are neither "[section]", "key=value", a comment (";" or "#") nor
     // blank are skipped, and one line on stderr names `source` and the first of them. Blanks around names and

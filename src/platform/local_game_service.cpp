@@ -12,7 +12,9 @@
 
 #include "platform/damaged_file.h"
 #include "platform/json.h"
+#include "platform/regular_file.h"
 #include "platform/safe_write.h"
+#include "platform/utf8.h"
 
 namespace qv {
 
@@ -52,47 +54,54 @@ void sortBest(std::vector<BoardEntry>& entries) {
 }  // namespace
 
 LocalGameService::LocalGameService(std::filesystem::path folder, std::string player)
-    : file_(std::move(folder) / kGameServiceFile), player_(std::move(player)) {
+    : file_(std::move(folder) / kGameServiceFile), player_(validUtf8(player)) {
     load();
 }
 
 void LocalGameService::load() {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file_, error);
-    if (status.type() == std::filesystem::file_type::not_found) return;  // a first start: nothing won yet
-    // Only a regular file is opened: a pipe would hold the start up. What cannot be read may be whole and only
-    // out of reach for now, so it is neither moved nor written over.
-    std::ifstream in;
-    if (!error && std::filesystem::is_regular_file(status)) in.open(file_, std::ios::binary);
-    if (!in.is_open()) {
-        std::cerr << "quintavel: cannot read the game service's file " << file_.string() << " ("
-                  << (error ? error.message() : "not a readable file")
+    const FileRead read = readRegularFile(file_, kLargestReadFile);
+    if (read.status == FileRead::Status::Missing) return;  // a first start: nothing won yet
+    // What cannot be read may be whole and only out of reach for now, so it is neither moved nor written over.
+    if (read.status == FileRead::Status::Unreadable) {
+        std::cerr << "quintavel: cannot read the game service's file " << file_.string() << " (" << read.reason
                   << "); starting with no achievements or scores, and nothing won now is written to it\n";
         fileUntouchable_ = true;
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    in.close();
-    const std::optional<Json> decoded = decodeJson(text.str());
-    const std::optional<std::string> fault = decoded ? shapeFault(*decoded) : "not JSON";
+    std::optional<std::string> fault;
+    if (read.status == FileRead::Status::Unfit) fault = read.reason;
+    const std::optional<Json> decoded = fault ? std::nullopt : decodeJson(read.text);
+    if (!fault) fault = decoded ? shapeFault(*decoded) : "not JSON";
+    if (!fault) fault = take(*decoded);
     if (fault) {
         // A fresh file takes its place at the next win; the old one stays for the player to look at.
+        unlocked_.clear();
+        boards_.clear();
         const std::optional<std::filesystem::path> aside = moveAsideAsDamaged(file_);
         std::cerr << "quintavel: the game service's file " << file_.string() << " is damaged (" << *fault << "); "
                   << (aside ? "it is kept as " + aside->string() : "it stays, and nothing won now is written to it")
                   << "; starting with no achievements or scores\n";
         fileUntouchable_ = !aside;
-        return;
     }
-    if (decoded->contains(kAchievementsKey))
-        for (const Json& id : (*decoded)[kAchievementsKey]) unlocked_.insert(id.get<std::string>());
-    if (decoded->contains(kBoardsKey))
-        for (const auto& [name, entries] : (*decoded)[kBoardsKey].items()) {
-            std::vector<BoardEntry>& board = boards_[name];
-            for (const Json& e : entries) board.push_back({e["name"].get<std::string>(), e["score"].get<std::int64_t>()});
-            sortBest(board);
-        }
+}
+
+// The records of a file of the right shape; a fault of the JSON library is a damaged file, never an exception
+// out of the service.
+std::optional<std::string> LocalGameService::take(const Json& decoded) {
+    try {
+        if (decoded.contains(kAchievementsKey))
+            for (const Json& id : decoded[kAchievementsKey]) unlocked_.insert(id.get<std::string>());
+        if (decoded.contains(kBoardsKey))
+            for (const auto& [name, entries] : decoded[kBoardsKey].items()) {
+                std::vector<BoardEntry>& board = boards_[name];
+                for (const Json& e : entries)
+                    board.push_back({e["name"].get<std::string>(), e["score"].get<std::int64_t>()});
+                sortBest(board);
+            }
+    } catch (const Json::exception& e) {
+        return e.what();
+    }
+    return std::nullopt;
 }
 
 bool LocalGameService::write() const {
@@ -105,7 +114,7 @@ bool LocalGameService::write() const {
     }
     const Json file = {{kAchievementsKey, unlocked_}, {kBoardsKey, std::move(boards)}};
     // A pipe planted where the file goes is replaced, never written into, so it cannot hold the game up.
-    return writeFileSafely(file_, file.dump(2) + "\n", nullptr, NotAFile::Replace);
+    return writeFileSafely(file_, dumpJson(file, 2) + "\n", nullptr, NotAFile::Replace);
 }
 
 bool LocalGameService::isUnlocked(const std::string& achievement) const { return unlocked_.contains(achievement); }
@@ -127,7 +136,7 @@ ServiceRequest LocalGameService::requestEntries(const std::string& board, int fi
         const BoardEntry& e = best[static_cast<std::size_t>(place - 1)];
         entries.push_back({{"name", e.name}, {"score", e.score}, {"rank", place}});
     }
-    return reply({.kind = ServiceReply::Kind::Entries, .entries = Json{{"entries", std::move(entries)}}.dump()});
+    return reply({.kind = ServiceReply::Kind::Entries, .entries = dumpJson(Json{{"entries", std::move(entries)}})});
 }
 
 ServiceRequest LocalGameService::uploadScore(const std::string& board, double score) {

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/game_service.h"
+#include "platform/json.h"
 
 namespace qv {
 
@@ -48,6 +50,7 @@ public:
 
 private:
     void load();
+    std::optional<std::string> take(const Json& decoded);
     bool write() const;
     ServiceRequest reply(ServiceReply r);
 

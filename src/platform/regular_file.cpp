@@ -25,7 +25,11 @@ private:
     int fd_;
 };
 
-FileRead refused(std::string reason) { return {.status = FileRead::Status::Refused, .text = {}, .reason = std::move(reason)}; }
+FileRead refused(FileRead::Status status, std::string reason) {
+    return {.status = status, .text = {}, .reason = std::move(reason)};
+}
+FileRead unreadable(std::string reason) { return refused(FileRead::Status::Unreadable, std::move(reason)); }
+FileRead unfit(std::string reason) { return refused(FileRead::Status::Unfit, std::move(reason)); }
 
 std::string sizeLimit(std::uintmax_t largest) {
     return largest >= (std::uintmax_t{1} << 20) ? std::to_string(largest >> 20) + " MiB" : std::to_string(largest) + " bytes";
@@ -37,12 +41,13 @@ FileRead readRegularFile(const std::filesystem::path& path, std::uintmax_t large
     const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.fd() < 0) {
         if (errno == ENOENT) return {};
-        return refused(std::strerror(errno));
+        return unreadable(std::strerror(errno));
     }
     struct stat info{};
-    if (::fstat(file.fd(), &info) != 0) return refused(std::strerror(errno));
-    if (!S_ISREG(info.st_mode)) return refused(S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file");
-    if (static_cast<std::uintmax_t>(info.st_size) > largest) return refused("larger than " + sizeLimit(largest));
+    if (::fstat(file.fd(), &info) != 0) return unreadable(std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) return unreadable(std::strerror(EISDIR));
+    if (!S_ISREG(info.st_mode)) return unfit("not a regular file");
+    if (static_cast<std::uintmax_t>(info.st_size) > largest) return unfit("larger than " + sizeLimit(largest));
     FileRead read{.status = FileRead::Status::Read, .text = {}, .reason = {}};
     read.text.reserve(static_cast<std::size_t>(info.st_size));
     char chunk[1 << 16];
@@ -51,10 +56,10 @@ FileRead readRegularFile(const std::filesystem::path& path, std::uintmax_t large
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
-            return refused(std::strerror(errno));
+            return unreadable(std::strerror(errno));
         }
         read.text.append(chunk, static_cast<std::size_t>(got));
-        if (read.text.size() > largest) return refused("larger than " + sizeLimit(largest));
+        if (read.text.size() > largest) return unfit("larger than " + sizeLimit(largest));
     }
     return read;
 }

@@ -10,11 +10,19 @@
 
 namespace qv {
 
+// Far beyond any real save (a crowded Objects.ini is a few MiB) or the game service's records: the limit of every
+// file the game reads back.
+inline constexpr std::uintmax_t kLargestReadFile = std::uintmax_t{32} << 20;
+
 struct FileRead {
-    enum class Status { Missing, Read, Refused };
+    // Unreadable: it could not be opened or read (no right to, a folder, a link that loops), though it may be
+    // whole. Unfit: it was opened and is no file of ours (a pipe, a device, a file larger than the limit).
+    enum class Status { Missing, Read, Unreadable, Unfit };
     Status status = Status::Missing;
     std::string text;    // the whole file, when read
     std::string reason;  // why it was refused, as a short phrase: "Is a directory", "not a regular file"
+
+    bool refused() const { return status == Status::Unreadable || status == Status::Unfit; }
 };
 
 // Missing only when nothing stands at the path; a file of more than `largest` bytes is refused, also one that

@@ -3,7 +3,11 @@
 // empty service, and one that cannot be read, which the service keeps out of.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -139,6 +143,72 @@ TEST_F(LocalGameServiceTest, AFileThatCannotBeReadIsNeitherMovedNorWrittenOver) 
     EXPECT_TRUE(fs::is_symlink(looped / kGameServiceFile));
     fs::permissions(locked / kGameServiceFile, fs::perms::owner_read);
     EXPECT_EQ(readFile(locked / kGameServiceFile), records);
+}
+
+// A pipe or a file too large for any service's records holds none of them: it is set aside as damaged, as a file
+// that does not decode is, and the service writes a fresh one. Neither holds the start up or fills the memory.
+TEST_F(LocalGameServiceTest, APipeOrAHugeFileIsSetAsideAndAFreshFileWritten) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> plant;
+    };
+    const std::vector<Case> cases{
+        {"a named pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"a file of 33 MiB",
+         [](const fs::path& f) {
+             std::ofstream(f) << R"({"achievements": ["ach_quintavel_03"]})";
+             fs::resize_file(f, std::uintmax_t{33} << 20);  // sparse: costs no disk
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempDir folder;
+        const fs::path at = folder.path() / kGameServiceFile;
+        c.plant(at);
+        testing::internal::CaptureStderr();
+        LocalGameService service(folder.path(), "me");
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_NE(told.find("damaged"), std::string::npos) << told;
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+        EXPECT_FALSE(service.isUnlocked("ach_quintavel_03"));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder.path() / (std::string(kGameServiceFile) + ".damaged"))));
+        service.unlock("ach_quintavel_01");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at)));
+        EXPECT_TRUE(LocalGameService(folder.path(), "me").isUnlocked("ach_quintavel_01"));
+    }
+}
+
+// A login name of any bytes goes on the board as valid text (the bytes that are no UTF-8 replaced), and the file
+// and the replies stay JSON; valid names of any script keep every character.
+TEST_F(LocalGameServiceTest, ANameThatIsNoUtf8IsUploadedAsValidText) {
+    struct Case {
+        std::string login;
+        std::string onBoard;
+    };
+    const std::vector<Case> cases{
+        {"J\xf6rg", "J\xef\xbf\xbdrg"},
+        {"\xc3\x28x", "\xef\xbf\xbd(x"},
+        {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // a lone surrogate half
+        {"\xe2\x82", "\xef\xbf\xbd\xef\xbf\xbd"},
+        {"J\xc3\xb6rg \xe6\x9d\xb1 \xf0\x9f\x9a\x8c", "J\xc3\xb6rg \xe6\x9d\xb1 \xf0\x9f\x9a\x8c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.onBoard);
+        const TempDir folder;
+        {
+            LocalGameService service(folder.path(), c.login);
+            service.uploadScore("most_money", 5000);
+            service.requestEntries("most_money", 1, 10);
+            const auto [replies, polls] = pollUntilAnswered(service);
+            ASSERT_EQ(replies.size(), 2u);
+            EXPECT_TRUE(replies[0].uploaded);
+            EXPECT_TRUE(decodeJson(replies[1].entries));
+        }
+        const std::vector<BoardEntry> board = LocalGameService(folder.path(), "other").board("most_money");
+        ASSERT_EQ(board.size(), 1u) << "the file took the score";
+        EXPECT_EQ(board[0].name, c.onBoard);
+    }
 }
 
 TEST_F(LocalGameServiceTest, AFileThatCannotBeWrittenFailsTheUploadButKeepsThePlaying) {
