@@ -65,7 +65,7 @@ bool loadGlobals(Game& game, const IniFile& ini) {
     for (const SavedGlobal& s : kGlobalsBeforeTimers) read(s);
     // 0 cancels a timer, so the day and night cycle goes on exactly where it stood.
     if (GameState* state = game.room.first<GameState>()) {
-        restoreFields(*state, source, game.sprites());
+        restoreFields(*state, source);
         restartStoppedCycle(*state);
     }
     for (const SavedGlobal& s : kGlobalsAfterTimers) read(s);

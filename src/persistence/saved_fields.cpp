@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "persistence/saved_images.h"
 #include "platform/fields.h"
 
 namespace qv {
@@ -29,8 +30,10 @@ public:
     void text(FieldName name, const std::string& value) override {
         if (name.save) out_.text(name.save, value);
     }
+    // An image outside the table (none a saved object shows) is written as a number of no image, so a load
+    // keeps the image the object is made with.
     void image(FieldName name, SpriteId value) override {
-        if (name.save) out_.number(name.save, static_cast<double>(value));
+        if (name.save) out_.number(name.save, savedImageNumber(value).value_or(-1));
     }
     void timer(const char* saveKey, int, double stepsLeft) override { out_.number(saveKey, stepsLeft); }
     void shown(const char*, double) override {}
@@ -41,8 +44,7 @@ private:
 
 class Restore final : public FieldVisitor {
 public:
-    Restore(Instance& inst, const SavedSection& source, SpriteTable sprites)
-        : inst_(inst), source_(source), sprites_(sprites) {}
+    Restore(Instance& inst, const SavedSection& source) : inst_(inst), source_(source) {}
     void number(FieldName name, double& value) override {
         if (name.save) value = source_.number(name.save);
     }
@@ -51,12 +53,12 @@ public:
     }
     void image(FieldName name, SpriteId& value) override {
         if (!name.save) return;
-        const double id = source_.number(name.save);
-        if (id >= 0 && id < static_cast<double>(sprites_.size()) && id == std::floor(id)) {
-            value = static_cast<SpriteId>(id);
+        const double number = source_.number(name.save);
+        if (const std::optional<SpriteId> sprite = imageOfSavedNumber(number)) {
+            value = *sprite;
         } else {
-            std::cerr << "quintavel: " << name.save << " = " << id << " names no image; " << inst_.className()
-                      << " keeps its image\n";
+            std::cerr << "quintavel: " << name.save << " = " << formatNumber(number) << " names no image; "
+                      << inst_.className() << " keeps its image\n";
         }
     }
     void timer(const char* saveKey, int timer) override { inst_.setTimer(timer, source_.number(saveKey)); }
@@ -65,7 +67,6 @@ public:
 private:
     Instance& inst_;
     const SavedSection& source_;
-    SpriteTable sprites_;
 };
 
 }  // namespace
@@ -98,8 +99,8 @@ void writeSavedFields(const Instance& inst, IniWriter& out) {
     readFields(inst, write);
 }
 
-void restoreFields(Instance& inst, const SavedSection& source, SpriteTable sprites) {
-    Restore restore(inst, source, sprites);
+void restoreFields(Instance& inst, const SavedSection& source) {
+    Restore restore(inst, source);
     inst.fields(restore);
 }
 

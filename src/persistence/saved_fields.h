@@ -42,8 +42,8 @@ double clampedSavedValue(const std::string& file, const std::string& where, doub
 // Every saved entry of the object's field list, as "key=value" lines in the list's order.
 void writeSavedFields(const Instance& inst, IniWriter& out);
 
-// Sets every saved entry of the object's field list from the section. An image number that names no image of
-// the table is reported on stderr, and the image keeps the value it had.
-void restoreFields(Instance& inst, const SavedSection& source, SpriteTable sprites);
+// Sets every saved entry of the object's field list from the section. An image number that names no saved image
+// is reported on stderr, and the image keeps the value it had.
+void restoreFields(Instance& inst, const SavedSection& source);
 
 }  // namespace qv

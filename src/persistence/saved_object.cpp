@@ -22,7 +22,7 @@ Instance* restoreObject(Game& game, std::string_view name, Point position, const
     const SavedClass* saved = savedClassNamed(name);
     if (!saved) return nullptr;
     Instance& inst = saved->create(game, position.x, position.y);
-    restoreFields(inst, section, game.sprites());
+    restoreFields(inst, section);
     return &inst;
 }
 

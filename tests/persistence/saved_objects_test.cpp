@@ -10,6 +10,7 @@
 #include "app/dump.h"
 #include "art/catalog.h"
 #include "persistence/saved_classes.h"
+#include "persistence/saved_images.h"
 #include "persistence/saved_object.h"
 #include "platform/fields.h"
 #include "roads/camera.h"
@@ -22,15 +23,16 @@ namespace {
 // Gives every saved entry a value of its own, so a key read into the wrong field or left unread shows.
 class Scramble final : public FieldVisitor {
 public:
-    Scramble(Instance& inst, SpriteTable sprites) : inst_(inst), sprites_(sprites) {}
+    explicit Scramble(Instance& inst) : inst_(inst) {}
     void number(FieldName name, double& value) override {
         if (name.save) value = 100.25 + next();
     }
     void text(FieldName name, std::string& value) override {
         if (name.save) value = "text " + std::to_string(next());
     }
+    // One of the images saves have numbers for (the sixteen bus looks), other than the one it was made with.
     void image(FieldName name, SpriteId& value) override {
-        if (name.save) value = static_cast<SpriteId>((next() * 7 + 3) % static_cast<int>(sprites_.size()));
+        if (name.save) value = *imageOfSavedNumber(143 + (next() * 7 + 3) % 16);
     }
     void timer(const char*, int timer) override { inst_.setTimer(timer, 200 + next()); }
     void shown(const char*, double) override {}
@@ -38,7 +40,6 @@ public:
 private:
     int next() { return ++count_; }
     Instance& inst_;
-    SpriteTable sprites_;
     int count_ = 0;
 };
 
@@ -95,7 +96,7 @@ TEST_F(SavedObjectsTest, EverySavedClassComesBackAsTheSameObject) {
         Instance& original = saved.create(game(), 1234.5, 678.25);
         EXPECT_STREQ(original.saveName(), saved.saveName);
         const Json created = withoutId(dumpInstance(original));
-        Scramble scramble(original, game().sprites());
+        Scramble scramble(original);
         original.fields(scramble);
         ASSERT_NE(withoutId(dumpInstance(original)), created) << "the saved fields show in the dump";
 
