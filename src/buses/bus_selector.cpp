@@ -3,18 +3,18 @@
 #include <cmath>
 
 #include "buses/bus.h"
+#include "buses/bus_actions.h"
 #include "buses/route_marker.h"
 #include "platform/fields.h"
 #include "world/coords.h"
 #include "world/game.h"
+#include "world/refusal_line.h"
 
 namespace qv {
 
 namespace {
 constexpr int kDeselectTimer = 0;
 constexpr double kDeselectDelay = 10;  // the panel is gone before another bus can be picked
-constexpr double kGarageTimers = 30;   // route tick and path request of a bus sent to the garage
-constexpr double kGarageReached = 100;
 
 // The point a click on cell (i, j) measures buses from, a little toward the cell's top corner.
 Point pickPoint(Cell c) { return {75.0 * c.i + 25, 75.0 * c.j + 15}; }
@@ -24,38 +24,6 @@ bool selectionAllowed(Game& game) {
     return game.room.first<Bus>() && noMapToolOn(g) && g.editable == 0 && g.clicked == 0 && g.stationclicked == 0;
 }
 
-// The bus drives to the garage point from where it is; `park` makes it stay there.
-void sendToGarage(Bus& bus, bool park) {
-    // The bus stops on its old way until it has the new one, so that it never arrives at its old stop with the
-    // garage as its goal: it would park from there, or count the stop as an arrival and forget the garage.
-    bus.follower.end();
-    bus.servicesent = 1;
-    bus.startx = bus.x;
-    bus.starty = bus.y;
-    bus.setGoal(kGaragePoint);
-    bus.setTimer(Bus::RouteTick, kGarageTimers);
-    bus.setTimer(Bus::PathRequest, kGarageTimers);
-    bus.reached2 = kGarageReached;
-    bus.path = 0;
-    if (park) bus.parking = 1;
-}
-
-// The route becomes the garage point alone, and the bus goes there to park.
-void returnToGarage(Game& game, Bus& bus) {
-    game.g.xxx = 0;
-    game.g.yyy = 0;
-    bus.localstops = 1;
-    bus.setStop(1, kGaragePoint);
-    for (int k = 2; k <= kRouteStops; ++k) bus.setStop(k, {});
-    // The one-stop route starts from its beginning: a bus standing at the end of a way would otherwise count
-    // that stop as an arrival and take an unset stop after it as its goal.
-    bus.reached = 0;
-    if (bus.pathPosition() == 1) bus.setPathPosition(0);
-    sendToGarage(bus, true);
-    game.g.stopcount = 1;
-}
-
-bool onItsWay(const Bus& bus) { return bus.pathPosition() > 0 && bus.pathPosition() < 1; }
 }  // namespace
 
 Bus* busWithId(Game& game, int id) {
@@ -124,9 +92,9 @@ void BusSelector::drawScreen(Game& game, DrawList&) {
         if (selectionRules_ && b->selected == 1 && releasedIn(in, kCloseControl)) close(game, *b);
         if (game.g.selected == 1) {
             if (releasedIn(in, kRouteEditorControl)) toggleRouteEditor(game, *b);
-            if (releasedIn(in, kReturnControl)) returnToGarage(game, *b);
-            if (onItsWay(*b) && releasedIn(in, kServiceParkControl)) sendToGarage(*b, true);
-            if (onItsWay(*b) && releasedIn(in, kServiceContinueControl)) sendToGarage(*b, false);
+            if (releasedIn(in, kReturnControl)) tellRefusal(game, sendBusHome(game, *b));
+            if (releasedIn(in, kServiceParkControl)) tellRefusal(game, sendBusToService(game, *b, true));
+            if (releasedIn(in, kServiceContinueControl)) tellRefusal(game, sendBusToService(game, *b, false));
         }
     }
     if (panelOpen(game)) game.gestures.show(game, *this, panelStamp_, kBusPanelControls);

@@ -6,6 +6,7 @@
 #include "art/catalog.h"
 #include "art/sounds.h"
 #include "buses/bus.h"
+#include "buses/bus_actions.h"
 #include "buses/bus_selector.h"
 #include "buses/route_check.h"
 #include "platform/fields.h"
@@ -14,6 +15,7 @@
 #include "world/coords.h"
 #include "world/game.h"
 #include "world/probe_cell.h"
+#include "world/refusal_line.h"
 #include "world/screen_text.h"
 
 namespace qv {
@@ -71,14 +73,14 @@ void RouteMarker::onTimer(Game&, int timer) {
 // Any left release over a station building is a pick, whatever panel or control lies over the cell on screen.
 void RouteMarker::onPointer(Game& game) {
     if (!game.input.released(0, Button::Left)) return;
-    const Cell c = snapInstanceToCell(*this);
-    if (!isStationBuilding(game.dshouse.read(c.i, c.j))) return;
-    game.playSound(art::sd_click);
-    const Point stopPoint = gridCentre(c);
-    game.g.xxx = stopPoint.x;
-    game.g.yyy = stopPoint.y;
-    game.g.stopcount += 1;
-    ++picks_;
+    const ActionResult pick = pickRouteStop(game, snapInstanceToCell(*this));
+    if (pick.done()) {
+        game.playSound(art::sd_click);
+        ++picks_;
+    } else if (!game.gestures.claimedByOther(game, *this)) {
+        // A release on a panel's control (the editor's own, to close it) is no failed pick.
+        tellRefusal(game, pick);
+    }
 }
 
 void RouteMarker::onStep(Game& game) {

@@ -7,10 +7,12 @@
 #include "art/fuel_panel_layout.h"
 #include "art/sounds.h"
 #include "buses/bus_panel.h"
+#include "garage/fuel_actions.h"
 #include "platform/fields.h"
 #include "world/coords.h"
 #include "world/game.h"
 #include "world/money_text.h"
+#include "world/refusal_line.h"
 #include "world/screen_text.h"
 #include "world/town_templates.h"
 
@@ -34,28 +36,6 @@ constexpr Colour kEmptyStock{236, 92, 78};
 constexpr Colour kLockedText{150, 154, 164};
 constexpr Colour kAffordable{242, 194, 50};
 constexpr Colour kTooDear{211, 78, 78};
-
-// What a press on a kind's button buys: the unlock while a lockable kind is locked, a batch otherwise.
-struct Offer {
-    double price;
-    bool unlocks;
-};
-Offer offerFor(const Globals& g, FuelKind kind) {
-    const FuelKindInfo& k = fuelKind(kind);
-    if (fuelLockable(kind) && fuelLocked(g, kind)) return {k.unlockPrice, true};
-    return {k.batchPrice, false};
-}
-
-// One press buys one offer, paid only when the money covers it; an unlock leaves a single refill in stock.
-bool buy(Game& game, FuelKind kind) {
-    Globals& g = game.g;
-    const Offer offer = offerFor(g, kind);
-    if (g.money < offer.price) return false;
-    game.ledger.book(g, offer.unlocks ? MoneyCategory::FuelKinds : MoneyCategory::Fuel, -offer.price);
-    double& stock = fuelStock(g, kind);
-    stock = offer.unlocks ? 1 : stock + kFuelBatch;
-    return true;
-}
 
 bool showsLock(const Globals& g, FuelKind kind) { return fuelLockable(kind) && fuelLocked(g, kind); }
 
@@ -92,9 +72,9 @@ void drawStock(const Globals& g, FuelKind kind, double backdropY, DrawList& out)
 
 // The price on the button: the unlock's or the batch's, red while the money does not cover it.
 void drawPrice(const Globals& g, FuelKind kind, double buttonsY, DrawList& out) {
-    const Offer offer = offerFor(g, kind);
+    const FuelOffer offer = fuelOffer(g, kind);
     const Point at{columnX(kind) + layout::kColumnShift, buttonsY + layout::kPriceBelow};
-    centredScreenText(out, moneyText(offer.price), at, kPriceFont, g.money >= offer.price ? kAffordable : kTooDear,
+    centredScreenText(out, moneyText(offer.price), at, kPriceFont, affords(g, offer.price) ? kAffordable : kTooDear,
                       {.depth = kPanelDepth});
 }
 
@@ -183,7 +163,7 @@ void FuelStation::drawScreen(Game& game, DrawList& out) {
 void FuelStation::pressControls(Game& game) {
     const Point p = game.input.gui(0);
     for (const FuelButton& b : kFuelButtons)
-        if (b.area.contains(p) && buy(game, b.kind)) game.playSound(art::sd_click);
+        if (b.area.contains(p) && tellRefusal(game, buyFuel(game, b.kind))) game.playSound(art::sd_click);
     if (clicked == 1 && game.g.clicked == 1 && kFuelCloseControl.contains(p)) close(game);
 }
 

@@ -1,4 +1,5 @@
 #include "garage/garage.h"
+#include "garage/garage_actions.h"
 
 #include <algorithm>
 
@@ -150,12 +151,7 @@ void Garage::refreshSalePrices(Game& game) {
 }
 
 // A stand holds the bus standing on its point; a flag that says occupied with no bus there manages nothing.
-Bus* Garage::busInStand(Game& game, int k) const {
-    if (k < 1 || k > kStands || garageStandFlag(game.g, k) == kStandFree) return nullptr;
-    const Point at = standPoint(k);
-    Bus* b = game.room.nearest<Bus>(at);
-    return b && b->x == at.x && b->y == at.y ? b : nullptr;
-}
+Bus* Garage::busInStand(Game& game, int k) const { return qv::busInStand(game, k); }
 
 int Garage::selectedStand() const {
     for (int k = 1; k <= kStands; ++k)

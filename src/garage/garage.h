@@ -75,7 +75,7 @@ private:
     void actInShop(Game& game, int stand);
     void chooseInShop(Game& game);
     void buy(Game& game, int stand, int model);
-    void afterBusLeft(Game& game, int stand);
+    void afterBusLeft();
     // The panel (garage_draw.cpp).
     void draw(Game& game, DrawList& out);
     void drawStands(Game& game, DrawList& out);

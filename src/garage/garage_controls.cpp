@@ -7,8 +7,10 @@
 #include "buses/bus_upkeep.h"
 #include "buses/route_marker.h"
 #include "garage/garage.h"
+#include "garage/garage_actions.h"
 #include "garage/stand_bus.h"
 #include "world/game.h"
+#include "world/refusal_line.h"
 
 namespace qv {
 
@@ -17,7 +19,6 @@ using namespace garage;
 namespace {
 constexpr double kSlideToManaging = 30;
 constexpr double kBackToStands = 10;
-constexpr double kFleetLimit = 30;
 
 struct StateControls {
     Point close;
@@ -92,29 +93,22 @@ void Garage::actManaging(Game& game, int stand) {
 
 void Garage::actOnBus(Game& game) {
     const int stand = selectedStand();
-    Bus* bus = busInStand(game, stand);
-    if (!bus) return;
+    if (!busInStand(game, stand)) return;
     const Point p = game.input.gui(0);
     if (kAddPathArea.contains(p)) {
-        toggleRouteEditorFor(game, *bus);
-    } else if (kDeletePathArea.contains(p) && hasFirstStop(*bus)) {
-        clearRoute(game, *bus);
-    } else if (kEngineStartArea.contains(p) && hasFirstStop(*bus)) {
-        sendOutFromGarage(game, *bus);
+        tellRefusal(game, editRoute(game, stand));
+    } else if (kDeletePathArea.contains(p)) {
+        tellRefusal(game, deleteRoute(game, stand));
+    } else if (kEngineStartArea.contains(p)) {
+        if (!tellRefusal(game, startBus(game, stand))) return;
         game.playSound(art::sd_bus);
-        afterBusLeft(game, stand);
+        afterBusLeft();
     } else if (kSellArea.contains(p)) {
-        const double price = value[static_cast<std::size_t>(stand - 1)];
-        if (price >= 0) game.ledger.book(game.g, MoneyCategory::BusesSold, price);
-        // The editor must not keep writing picks for a bus that is gone.
-        if (bus->editable == 1) closeRouteEditor(game);
-        game.room.remove(*bus);
-        afterBusLeft(game, stand);
+        if (tellRefusal(game, sellBus(game, stand))) afterBusLeft();
     }
 }
 
-void Garage::afterBusLeft(Game& game, int stand) {
-    garageStandFlag(game.g, stand) = kStandFree;
+void Garage::afterBusLeft() {
     clearChoice();
     clearSelection();
     menu = ManagingToStands;
@@ -157,23 +151,15 @@ void Garage::chooseInShop(Game& game) {
     }
 }
 
-// With too little money or a full fleet nothing happens; the full fleet's message shows in the shop.
+// With too little money or a full fleet nothing happens but the line that says so; the full fleet's message
+// also shows in the shop.
 void Garage::buy(Game& game, int stand, int model) {
-    const BusModel& m = *busModel(model);
-    Globals& g = game.g;
-    if (maxvehicles >= kFleetLimit || g.money < m.price) return;
-    game.ledger.book(g, MoneyCategory::BusesBought, -m.price);
+    if (!tellRefusal(game, buyBus(game, stand, model))) return;
     clearChoice();
-    g.clicked = 1;
+    game.g.clicked = 1;
     clicked = 1;
     menu = ShopToManaging;
     count = kShopDelayTicks;
-    garageStandFlag(g, stand) = kStandTaken;
-    const Point at = standPoint(stand);
-    Bus& bus = game.room.create<Bus>(game, at.x, at.y);
-    bus.type = model;
-    bus.selected = 0;
-    g.selected = 0;
     setTimer(ToManaging, kSlideToManaging);
 }
 

@@ -6,6 +6,7 @@
 #include "buses/bus.h"
 #include "buses/route_marker.h"
 #include "garage/garage.h"
+#include "garage/garage_actions.h"
 #include "garage/stand_bus.h"
 #include "world/game.h"
 #include "world/money_text.h"
@@ -63,7 +64,7 @@ void Garage::draw(Game& game, DrawList& out) {
     if (menu == Shop || menu == ClosingShop || menu == ShopToManaging) drawShop(game, out);
     if (menu == Shop && chosenModel() != 0 && selectedStand() != 0)
         image(out, art::spr_buy_01, 0, {kStandX[static_cast<std::size_t>(selectedStand() - 1)], kBuyY});
-    if (menu == Shop && maxvehicles >= 30) image(out, art::spr_maximumvehicles, static_cast<int>(valts), kMessageAt);
+    if (menu == Shop && maxvehicles >= kMostBuses) image(out, art::spr_maximumvehicles, static_cast<int>(valts), kMessageAt);
 }
 
 void Garage::drawStands(Game& game, DrawList& out) {

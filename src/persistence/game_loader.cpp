@@ -6,6 +6,7 @@
 
 #include "buses/bus.h"
 #include "roads/camera.h"
+#include "persistence/finance_sl.h"
 #include "persistence/save_codec.h"
 #include "persistence/save_repair.h"
 #include "persistence/save_repair_audit.h"
@@ -214,7 +215,9 @@ FileFaults loadGame(Game& game, const SaveFolderFiles& files) {
     if (const auto& ini = files[SaveFile::Array]) fault(SaveFile::Array) = loadTable(*ini, game.stationlist, decodeStationList);
     if (const auto& ini = files[SaveFile::Array2]) fault(SaveFile::Array2) = loadTable(*ini, game.citylist, decodeCityList);
     repairLoadedGame(game);
+    // Books kept before carry on from the loaded day; a save without them starts an empty history.
     game.ledger.begin(game.g);
+    if (const auto& ini = files[SaveFile::Finance]) loadFinance(game, *ini);
     return faults;
 }
 

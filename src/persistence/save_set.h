@@ -1,4 +1,5 @@
-// The six files of one saved game: their names in the order a save writes them, and the texts of one save.
+// The seven files of one saved game (the six of the world and the company's books): their names in the order a
+// save writes them, and the texts of one save.
 #pragma once
 
 #include <array>
@@ -7,12 +8,12 @@
 
 namespace qv {
 
-enum class SaveFile : std::size_t { Terrain1, Terrain2, Save, Objects, Array, Array2 };
-inline constexpr std::size_t kSaveFileCount = 6;
+enum class SaveFile : std::size_t { Terrain1, Terrain2, Save, Objects, Array, Array2, Finance };
+inline constexpr std::size_t kSaveFileCount = 7;
 
 // In writing order: a crash part way through a save leaves the earlier files newer than the later ones.
 inline constexpr std::array<const char*, kSaveFileCount> kSaveFileNames{
-    "Terrain1.ini", "Terrain2.ini", "Save.ini", "Objects.ini", "Array.ini", "Array2.ini"};
+    "Terrain1.ini", "Terrain2.ini", "Save.ini", "Objects.ini", "Array.ini", "Array2.ini", "Finance.ini"};
 
 inline constexpr const char* saveFileName(SaveFile f) { return kSaveFileNames[static_cast<std::size_t>(f)]; }
 

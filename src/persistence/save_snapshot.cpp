@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "persistence/finance_sl.h"
 #include "persistence/save_codec.h"
 #include "persistence/saved_globals.h"
 #include "persistence/saved_object.h"
@@ -66,6 +67,7 @@ SaveTexts takeSave(Game& game, double counter) {
     save[SaveFile::Save] = globalsFile(game, counter);
     save[SaveFile::Array] = oneValueFile("data", encodeStationList(game.stationlist), counter);
     save[SaveFile::Array2] = oneValueFile("data", encodeCityList(game.citylist), counter);
+    save[SaveFile::Finance] = financeFile(game, counter);
     return save;
 }
 

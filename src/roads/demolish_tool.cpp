@@ -11,7 +11,7 @@ namespace qv {
 
 void DemolishTool::onPointer(Game& game) {
     if (!game.input.released(0, Button::Right)) return;
-    if (tellRefusal(game, demolish(game, toolCell(*this)))) game.playSound(art::sd_demolish);
+    if (tellRefusal(game, demolish(game, toolCell(*this)), *this)) game.playSound(art::sd_demolish);
     rebuildRoadLayer(game);
 }
 

@@ -11,7 +11,7 @@ namespace qv {
 // One crack per release, wherever the pointer is.
 void RepairTool::onPointer(Game& game) {
     if (!game.input.released(0, Button::Left)) return;
-    if (tellRefusal(game, repairCrack(game, toolCell(*this)))) game.playSound(art::sd_repair);
+    if (tellRefusal(game, repairCrack(game, toolCell(*this)), *this)) game.playSound(art::sd_repair);
 }
 
 void RepairTool::onStep(Game& game) { followPointer(game, *this); }

@@ -30,13 +30,13 @@ void RoadBuilder::drawWorld(Game&, DrawList& out) { drawCellMarker(out, *this); 
 // A release that ends a flick of the view, or lands on the road tool's own button, lays nothing.
 void RoadBuilder::layRoad(Game& game) {
     if (game.g.scrolling == 0 && !kRoadButton.contains(game.input.gui(0)) &&
-        tellRefusal(game, qv::layRoad(game, snapInstanceToCell(*this))))
+        tellRefusal(game, qv::layRoad(game, snapInstanceToCell(*this)), *this))
         game.playSound(art::sd_road, true);
     rebuildRoadLayer(game);
 }
 
 void RoadBuilder::removeRoad(Game& game) {
-    if (tellRefusal(game, qv::removeRoad(game, snapInstanceToCell(*this)))) game.playSound(art::sd_road, true);
+    if (tellRefusal(game, qv::removeRoad(game, snapInstanceToCell(*this)), *this)) game.playSound(art::sd_road, true);
     rebuildRoadLayer(game);
 }
 

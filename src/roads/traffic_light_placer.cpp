@@ -10,7 +10,7 @@ namespace qv {
 
 void TrafficLightPlacer::onPointer(Game& game) {
     if (!game.input.released(0, Button::Left)) return;
-    if (tellRefusal(game, placeTrafficLight(game, toolCell(*this)))) game.playSound(art::sd_tl);
+    if (tellRefusal(game, placeTrafficLight(game, toolCell(*this)), *this)) game.playSound(art::sd_tl);
 }
 
 void TrafficLightPlacer::onStep(Game& game) { followPointer(game, *this); }

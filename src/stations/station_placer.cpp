@@ -41,7 +41,7 @@ void StationPlacer::onTimer(Game&, int timer) {
 // over a screen control (the station button itself) counts as well.
 void StationPlacer::onPointer(Game& game) {
     if (!game.input.released(0, Button::Left)) return;
-    if (tellRefusal(game, placeStation(game, snapInstanceToCell(*this)))) game.playSound(art::sd_newstation);
+    if (tellRefusal(game, placeStation(game, snapInstanceToCell(*this)), *this)) game.playSound(art::sd_newstation);
     // The new building shows at once. The road layer is laid again with the cells, or every release would
     // add a second copy of every road tile.
     relayMap(game, game.g.daytime);

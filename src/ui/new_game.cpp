@@ -6,6 +6,7 @@
 #include "art/sounds.h"
 #include "ui/menu_common.h"
 #include "world/game.h"
+#include "world/refusal_line.h"
 
 namespace qv {
 
@@ -26,21 +27,26 @@ void NewGameConfirmation::draw(const Game& game, DrawList& out) const {
     dimAtNight(g, out, art::spr_overlayblack_02, kCardCentre);
 }
 
+ActionResult startNewGame(Game& game) {
+    // A save still being written would otherwise land after the deletion and bring the old game back.
+    game.saves().discardPending();
+    if (const auto why = game.saves().moveSaveToPrevious()) {
+        std::cerr << "quintavel: no new game, the old save could not be moved aside: " << *why << "\n";
+        return refused("No new game: the old save could not be moved aside");
+    }
+    game.goToScene(Scene::Start);
+    return actionDone();
+}
+
 // A save that could not be moved leaves the game as it is, and its files where they were.
 void NewGameConfirmation::test(Game& game, Instance& menu) {
     Globals& g = game.g;
     if (g.newgame != 1 || g.settings != 1 || !releasedIn(game.input, kNewGameCard, Button::Right)) return;
     game.playSound(art::sd_click);
-    // A save still being written would otherwise land after the deletion and bring the old game back.
-    game.saves().discardPending();
-    if (const auto why = game.saves().moveSaveToPrevious()) {
-        std::cerr << "quintavel: no new game, the old save could not be moved aside: " << *why << "\n";
-        g.newgame = 0;
-        failed_ = true;
-        menu.setTimer(kMessageTimer, kMessageSteps);
-        return;
-    }
-    game.goToScene(Scene::Start);
+    if (tellRefusal(game, startNewGame(game))) return;
+    g.newgame = 0;
+    failed_ = true;
+    menu.setTimer(kMessageTimer, kMessageSteps);
 }
 
 }  // namespace qv

@@ -5,11 +5,16 @@
 
 #include "platform/draw.h"
 #include "platform/room.h"
+#include "world/action_result.h"
 #include "world/controls.h"
 
 namespace qv {
 
 inline constexpr ScreenRect kNewGameCard{277, 71, 722, 195};
+
+// Moves the saved company aside and restarts the game from its first scene, which starts a new game; refused,
+// with the game left as it is, when the save cannot be moved.
+ActionResult startNewGame(Game& game);
 
 class NewGameConfirmation {
 public:

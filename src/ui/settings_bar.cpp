@@ -8,6 +8,7 @@
 #include "ui/achievements_panel.h"
 #include "world/day_night.h"
 #include "world/game.h"
+#include "world/refusal_line.h"
 #include "world/game_state.h"
 
 namespace qv {
@@ -40,7 +41,7 @@ void toggleLights(Game& game, Instance&) {
 
 void nextDaySetting(Game& game, Instance&) {
     game.playSound(art::sd_click);
-    if (GameState* state = game.room.first<GameState>()) switchDaySetting(game, *state);
+    tellRefusal(game, changeDaySetting(game));
 }
 
 void openTutorial(Game& game, Instance&) {

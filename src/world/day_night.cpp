@@ -91,6 +91,13 @@ void switchDaySetting(Game& game, GameState& s) {
     relayMap(game, setting == 2 ? 1 : 0);
 }
 
+ActionResult changeDaySetting(Game& game) {
+    GameState* state = game.room.first<GameState>();
+    if (!state) return refused("The day cannot be set before a game is under way");
+    switchDaySetting(game, *state);
+    return actionDone();
+}
+
 void restartStoppedCycle(GameState& s) {
     for (int t = 0; t < kDayNightTimers; ++t)
         if (s.timer(t) > 0) return;

@@ -42,6 +42,7 @@ void Game::enterScene(Scene s) {
     view = View{};
     // And at 1x, unpaused: the speed belongs to one game, as nothing of it is saved.
     speed = GameSpeed{};
+    refusalLine = RefusalLine{};
     scene_ = s;
     buildScene_(*this, s);
 }

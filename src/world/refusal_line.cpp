@@ -19,4 +19,9 @@ bool tellRefusal(Game& game, const ActionResult& result) {
     return false;
 }
 
+bool tellRefusal(Game& game, const ActionResult& result, const Instance& tool) {
+    if (!result.done() && game.gestures.claimedByOther(game, tool)) return false;
+    return tellRefusal(game, result);
+}
+
 }  // namespace qv

@@ -7,6 +7,7 @@
 namespace qv {
 
 class Game;
+class Instance;
 struct ActionResult;
 
 class RefusalLine {
@@ -31,5 +32,7 @@ private:
 // Shows the reason of a refused action, and plays the soft refusal sound while `sound` is 1; a done action
 // shows nothing. Returns whether the action was done.
 bool tellRefusal(Game& game, const ActionResult& result);
+// The same for a map tool, which sees every release: one that a panel's control took shows no line.
+bool tellRefusal(Game& game, const ActionResult& result, const Instance& tool);
 
 }  // namespace qv

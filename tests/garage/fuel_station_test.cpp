@@ -283,10 +283,9 @@ TEST_F(FuelStationTest, UnlockAndBatchPricesByFuelKind) {
         EXPECT_EQ(stocks(), expected) << name << " from " << c.stock << " with " << c.money;
         EXPECT_EQ(h.g().money, c.moneyAfter) << name << " from " << c.stock << " with " << c.money;
         const bool bought = c.moneyAfter != c.money;
-        EXPECT_EQ(h.audio().plays(), plays + (bought ? 1 : 0)) << name << " with " << c.money;
-        if (bought) {
-            EXPECT_EQ(h.audio().last(), art::sd_click);
-        }
+        // A purchase clicks; a refusal plays its own soft sound and says why.
+        EXPECT_EQ(h.audio().plays(), plays + 1) << name << " with " << c.money;
+        EXPECT_EQ(h.audio().last(), bought ? art::sd_click : art::sd_refuse) << name << " with " << c.money;
     }
 }
 

@@ -132,7 +132,7 @@ TEST(SaveWriter, AFailingFileStopsItsSaveAndIsReportedOncePerRunOfFailures) {
     const std::string printed = stderrOfSaves(writer, {"new", "newer"});
     EXPECT_EQ(linesIn(printed), 1) << printed;
     EXPECT_NE(printed.find(blocked.string()), std::string::npos) << printed;
-    EXPECT_EQ(tagsIn(dir.path()), (Tags{"old", "old", "-", "old", "old", "old"})) << "a save is all or nothing";
+    EXPECT_EQ(tagsIn(dir.path()), (Tags{"old", "old", "-", "old", "old", "old", "old"})) << "a save is all or nothing";
     EXPECT_TRUE(fs::is_directory(blocked)) << "a folder in the way is not ours to remove";
     EXPECT_TRUE(writer.takeFailure());
     EXPECT_FALSE(writer.takeFailure()) << "a failure is told once";

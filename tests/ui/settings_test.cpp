@@ -294,7 +294,7 @@ TEST_F(SettingsTest, ARightReleaseOnTheCardMovesTheSaveIntoPreviousAndStartsANew
     clickButton(kNewGameButton);
     h.pointerAtScreen({500, 134});
     h.leftClick();  // a left release does not start anything
-    EXPECT_EQ(saveFilesLeft(), 6);
+    EXPECT_EQ(saveFilesLeft(), static_cast<int>(kSaveFileCount));
     h.rightClick();
     EXPECT_EQ(saveFilesLeft(), 0);
     for (const char* name : kSaveFileNames)
@@ -310,7 +310,7 @@ TEST_F(SettingsTest, ARightReleaseWithoutTheQuestionDoesNothing) {
     openSettings();
     h.pointerAtScreen({500, 134});
     h.rightClick();
-    EXPECT_EQ(saveFilesLeft(), 6);
+    EXPECT_EQ(saveFilesLeft(), static_cast<int>(kSaveFileCount));
     EXPECT_EQ(h.g().settings, 1);
 }
 
@@ -324,7 +324,7 @@ TEST_F(SettingsTest, ASaveThatCannotBeMovedKeepsTheGameAndSaysSo) {
     clickButton(kNewGameButton);
     h.pointerAtScreen({500, 134});
     h.rightClick();
-    EXPECT_EQ(saveFilesLeft(), 6);  // nothing went: the folder was found before any file was moved
+    EXPECT_EQ(saveFilesLeft(), static_cast<int>(kSaveFileCount));  // nothing went: the folder was found before any file was moved
     EXPECT_EQ(menu().id(), oldMenu);
     EXPECT_EQ(h.g().money, 5);
     EXPECT_EQ(h.g().newgame, 0);
