@@ -1,8 +1,11 @@
 #include "world/refusal_line.h"
 
+#include <algorithm>
+
 #include "art/sounds.h"
 #include "world/action_result.h"
 #include "world/game.h"
+#include "world/side_buttons.h"
 
 namespace qv {
 
@@ -19,8 +22,18 @@ bool tellRefusal(Game& game, const ActionResult& result) {
     return false;
 }
 
+namespace {
+
+// A release on a side button switches tools; whatever the tool did under it was no attempt of the player's.
+bool onSideButton(const Game& game) {
+    const Point p = game.input.gui(0);
+    return std::ranges::any_of(kAllSideButtons, [p](const Circle& b) { return b.contains(p); });
+}
+
+}  // namespace
+
 bool tellRefusal(Game& game, const ActionResult& result, const Instance& tool) {
-    if (!result.done() && game.gestures.claimedByOther(game, tool)) return false;
+    if (!result.done() && (onSideButton(game) || game.gestures.claimedByOther(game, tool))) return false;
     return tellRefusal(game, result);
 }
 

@@ -1,6 +1,8 @@
 // The six round side buttons of the screen layer, in screen-layer units.
 #pragma once
 
+#include <array>
+
 #include "platform/geometry.h"
 
 namespace qv {
@@ -12,5 +14,7 @@ inline constexpr Circle kTrafficLightButton{{978, 300}, 50};
 inline constexpr Circle kDemolishButton{{46, 120}, 50};
 inline constexpr Circle kRepairButton{{46, 210}, 50};
 inline constexpr Circle kSettingsButton{{46, 300}, 50};
+inline constexpr std::array<Circle, 6> kAllSideButtons{kRoadButton,     kStationButton, kTrafficLightButton,
+                                                       kDemolishButton, kRepairButton,  kSettingsButton};
 
 }  // namespace qv

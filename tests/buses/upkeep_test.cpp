@@ -431,6 +431,18 @@ TEST_F(UpkeepTest, PastItsAgeLimitAParkedBusWearsOutAndExplodesFreeingItsStand) 
     EXPECT_EQ(h.audio().last(), art::sd_explosion);
 }
 
+// Age wears a bus only above its limit: at the limit itself a parked bus keeps its condition tick after tick.
+TEST_F(UpkeepTest, AtItsAgeLimitExactlyAParkedBusKeepsItsCondition) {
+    layDepot();
+    Bus& bus = selectedBusOnRoute();
+    h.leftClickScreen(kReturnControl.centre);
+    ASSERT_TRUE(h.stepUntil(3000, [&] { return bus.parking == 2; }));
+    bus.age = bus.model().ageLimit;
+    const double before = bus.service1;
+    h.step(3 * 60 + 1);
+    EXPECT_EQ(bus.service1, before);
+}
+
 TEST_F(UpkeepTest, AWornOutSelectedBusExplodesSeventyStepsAfterTheFirstTickAndGivesUpItsPanelAndEditor) {
     layDepot();
     Bus& bus = selectedBusOnRoute();
