@@ -308,7 +308,8 @@ TEST(Load, TheViewOpensOnTheBoard) {
     }
 }
 
-// A hand-made file without a counter says nothing of which save it came from, so it is no sign of two saves.
+// A file without a counter says nothing of which save it came from, so it is no sign of two saves; beside files
+// that carry one it was cut short, and is set aside as such.
 TEST(Load, AFileWithoutACounterIsNoSecondSave) {
     testing::internal::CaptureStderr();
     Harness h(7, Files{{"Save.ini", "[Save]\nmoney=5\nsavecounter=6\n"},
@@ -317,6 +318,8 @@ TEST(Load, AFileWithoutACounterIsNoSecondSave) {
     h.step(4);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said.find("two saves"), std::string::npos) << said;
+    EXPECT_NE(said.find("Array2.ini: it has no save counter"), std::string::npos) << said;
+    EXPECT_TRUE(fs::exists(h.saveDir() / "Array2.ini.damaged"));
     EXPECT_EQ(h.game().room.first<SaveLoad>()->saveCounter, 6);
 }
 
