@@ -135,8 +135,11 @@ void WarningList::update(Game& game, const Instance& carrier, long stamp, DrawLi
     for (int k = 0; k < shown; ++k) drawLine(game, out, warnings_[static_cast<std::size_t>(k)], k);
     if (warnings_.size() > kShown) {
         const ScreenRect last = text(kShown - 1);
-        lineText(out, "+" + std::to_string(warnings_.size() - kShown) + " more", last.right + kTextInset,
-                 (last.top + last.bottom) / 2, HAlign::Left);
+        // Appended, not concatenated: GCC's release build warns falsely about "+" + std::string.
+        std::string more = "+";
+        more += std::to_string(warnings_.size() - kShown);
+        more += " more";
+        lineText(out, more, last.right + kTextInset, (last.top + last.bottom) / 2, HAlign::Left);
     }
 }
 
