@@ -242,6 +242,11 @@ enum Spr : SpriteId {
     spr_achievementsmenu_night,
     spr_achievement_medal,
     spr_uploadfailed,
+    spr_financemenu,
+    spr_financemenu_night,
+    spr_financebutton,
+    spr_chartline,
+    spr_chartdot,
     kSpriteCount
 };
 
@@ -547,6 +552,14 @@ inline constexpr std::array<SpriteMeta, kSpriteCount> kSprites{{
     {"spr_achievementsmenu_night", 1, 880, 392, 0, 0, {}},
     {"spr_achievement_medal", 2, 24, 24, 12, 12, {}},
     {"spr_uploadfailed", 1, 360, 250, 180, 125, {}},
+    // The finance panel, drawn from its top-left corner, and its night shade; the control that opens it, centred
+    // on its point (frame 1 lit while the panel is open); a piece of the money chart's line, drawn from the middle
+    // of its left end, and a dot on the line, centred.
+    {"spr_financemenu", 1, 800, 396, 0, 0, {}},
+    {"spr_financemenu_night", 1, 800, 396, 0, 0, {}},
+    {"spr_financebutton", 2, 52, 52, 26, 26, {}},
+    {"spr_chartline", 1, 16, 4, 0, 2, {}},
+    {"spr_chartdot", 1, 10, 10, 5, 5, {}},
 }};
 
 inline constexpr SpriteTable sprites() { return {kSprites.data(), kSprites.size()}; }

@@ -95,6 +95,11 @@ void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
         case spr_achievementsmenu_night: return paintAchievementsPanelShade(cr);
         case spr_achievement_medal: return paintAchievementMedal(cr, frame);
         case spr_uploadfailed: return paintUploadFailed(cr);
+        case spr_financemenu: return paintFinancePanel(cr);
+        case spr_financemenu_night: return paintFinancePanelShade(cr);
+        case spr_financebutton: return paintFinanceButton(cr, frame);
+        case spr_chartline: return paintChartLinePiece(cr);
+        case spr_chartdot: return paintChartDot(cr);
         case spr_service_menu03: return paintGaragePanel(cr);
         case spr_service_menu03_night: return paintGaragePanelNightShade(cr);
         case spr_ramp_01: return paintStand(cr, frame);

@@ -137,6 +137,14 @@ void paintNoticeShade(cairo_t* cr);
 void paintAchievementsPanel(cairo_t* cr);
 void paintAchievementsPanelShade(cairo_t* cr);
 void paintAchievementMedal(cairo_t* cr, int frame);
+
+// The finance panel and its night shade, the control that opens it (frame 1 lit while it is open), and the
+// pieces of its money chart: a stretchable piece of line and a dot
+void paintFinancePanel(cairo_t* cr);
+void paintFinancePanelShade(cairo_t* cr);
+void paintFinanceButton(cairo_t* cr, int frame);
+void paintChartLinePiece(cairo_t* cr);
+void paintChartDot(cairo_t* cr);
 void paintUploadFailed(cairo_t* cr);
 
 // Screen controls

@@ -8,6 +8,7 @@
 #include "buses/bus.h"
 #include "buses/bus_panel.h"
 #include "stations/station_panel.h"
+#include "ui/finance_panel.h"
 #include "world/game.h"
 #include "ui/refusal_banner.h"
 #include "world/money_text.h"
@@ -20,7 +21,8 @@ constexpr Point kBarAt{512, 36};
 constexpr Point kNightShadeAt{517, 38};
 constexpr double kNightShade = 0.7;  // deeper than other panels': the bar's figures sit on lit glass
 constexpr int kFleetLimit = 30;      // of buses and of stations alike
-constexpr std::array<HitArea, 1> kControls{kTopBarArea};
+constexpr Colour kNightButtonTint{150, 150, 160};
+constexpr std::array<HitArea, 2> kControls{kTopBarArea, kFinanceButton};
 
 void figure(DrawList& out, std::string words, Point at, Colour colour) {
     out.text(Layer::Screen, {.text = std::move(words),
@@ -51,11 +53,22 @@ void drawBar(Game& game, DrawList& out) {
     figure(out, againstLimit(game.room.count<StationPanel>()), kTopBarStationsAt, kPanelText);
     for (const FuelStockPlace& place : kTopBarFuelStocks) drawFuelStock(g, out, place);
     dimAtNight(g, out, art::spr_topmenu_night, kNightShadeAt, kNightShade);
+    // The control stands on the bar's end, shaded with it by night, and lit while its panel is open.
+    const bool night = g.daytime == 1;
+    out.image(Layer::Screen, {.sprite = art::spr_financebutton,
+                              .frame = FinancePanel::isOpen(game) ? 1 : 0,
+                              .x = kFinanceButton.centre.x,
+                              .y = kFinanceButton.centre.y,
+                              .tint = night ? kNightButtonTint : kWhite});
 }
 
 }  // namespace
 
 void TopBar::onCreate(Game& game) { stamp_ = game.gestures.open(); }
+
+void TopBar::onKeyPress(Game& game, int code) {
+    if (code == kFinanceKey) FinancePanel::toggle(game);
+}
 
 void TopBar::drawScreen(Game& game, DrawList& out) {
     if (out.recording()) {
@@ -68,6 +81,7 @@ void TopBar::drawScreen(Game& game, DrawList& out) {
         game.view.x = kHomeView.x;
         game.view.y = kHomeView.y;
     }
+    if (releasedIn(game.input, kFinanceButton) && game.gestures.owns(game, *this)) FinancePanel::toggle(game);
     game.gestures.show(game, *this, stamp_, kControls);
     warnings_.update(game, *this, stamp_, out);
 }

@@ -1,7 +1,8 @@
 // The TopBar: the company's figures across the top of the screen (money, days, buses and stations against
-// their limit of 30, the five fuel stocks), shaded by night; a release on it brings the view back home. It also
-// carries the warnings list on the left of the screen, which stands there with it from the start, and the line
-// that says why the last action was refused (ui/refusal_banner.h).
+// their limit of 30, the five fuel stocks), shaded by night; a release on it brings the view back home. Beside
+// it, at its right end, the control of the finance panel, which the F key works too. It also carries the
+// warnings list on the left of the screen, which stands there with it from the start, and the line that says
+// why the last action was refused (ui/refusal_banner.h).
 #pragma once
 
 #include <array>
@@ -41,6 +42,7 @@ class TopBar final : public Instance {
 public:
     const char* className() const override { return "TopBar"; }
     void onCreate(Game& game) override;
+    void onKeyPress(Game& game, int code) override;  // F opens and closes the finance panel
     // Drawn and tested after the world tools have seen this step's release.
     void drawScreen(Game& game, DrawList& out) override;
 

@@ -12,6 +12,7 @@
 #include "garage/garage.h"
 #include "stations/station_panel.h"
 #include "ui/achievements_panel.h"
+#include "ui/finance_panel.h"
 #include "world/cell_codes.h"
 #include "world/coords.h"
 #include "world/fuel_kinds.h"
@@ -119,6 +120,7 @@ void WarningList::note(Game& game) {
 bool WarningList::hidden(Game& game) {
     const AchievementsPanel* achievements = game.room.first<AchievementsPanel>();
     if (achievements && achievements->open()) return true;
+    if (FinancePanel::isOpen(game)) return true;
     const Garage* garage = game.room.first<Garage>();
     if (!garage || garage->clicked == 0) return false;
     const SpriteMeta& panel = game.sprites()[art::spr_service_menu03];

@@ -68,7 +68,8 @@ public:
 
     // Every warning not dismissed, newest first; only the first five are shown.
     const std::vector<Warning>& warnings() const { return warnings_; }
-    // Whether the list stands aside for a panel that covers its place (the garage's shop, the achievements).
+    // Whether the list stands aside for a panel that covers its place (the garage's shop, the achievements, the
+    // finance panel).
     static bool hidden(Game& game);
 
 private:
