@@ -33,7 +33,9 @@ bool onSideButton(const Game& game) {
 }  // namespace
 
 bool tellRefusal(Game& game, const ActionResult& result, const Instance& tool) {
-    if (!result.done() && (onSideButton(game) || game.gestures.claimedByOther(game, tool))) return false;
+    // A release that ends a flick of the view was no attempt either, whatever the tool did with it.
+    const bool noAttempt = game.g.scrolling == 1 || onSideButton(game) || game.gestures.claimedByOther(game, tool);
+    if (!result.done() && noAttempt) return false;
     return tellRefusal(game, result);
 }
 

@@ -183,16 +183,21 @@ TEST_F(RefusalLineTest, TheLineStandsFor180FramesAndComesBackWithTheNextRefusal)
     EXPECT_EQ(h.audio().plays(), plays + 1) << "a new gesture is heard again";
 }
 
+// Every cell a house: any release that acted would be refused.
 TEST_F(RefusalLineTest, AReleaseThatEndsAFlickSaysNothing) {
-    h.game().dshouse.fill(1010);  // every cell a house: any release that laid road would be refused
-    clickButton(kRoadButton);
-    h.pointerAtScreen({500, 300});
-    h.press(Button::Left);
-    h.pointerAtScreen({500, 340});
-    h.step();
-    h.release(Button::Left);
-    EXPECT_EQ(h.g().scrolling, 1);
-    EXPECT_FALSE(anyLine());
+    h.game().dshouse.fill(1010);
+    for (const Circle& tool : {kRoadButton, kStationButton, kTrafficLightButton, kRepairButton}) {
+        clickButton(tool);
+        h.pointerAtScreen({500, 300});
+        h.press(Button::Left);
+        h.pointerAtScreen({500, 340});
+        h.step();
+        h.release(Button::Left);
+        EXPECT_EQ(h.g().scrolling, 1);
+        EXPECT_FALSE(anyLine()) << tool.centre.y;
+        h.step(30);  // the view coasts to a stop
+        clickButton(tool);
+    }
 }
 
 TEST_F(RefusalLineTest, AClickOnASideButtonWithAToolOnSaysNothing) {
