@@ -26,6 +26,10 @@ namespace {
 
 using namespace art::bus_panel;
 
+// The console's outline in its image: the low band, the gauges' shoulder, the dome and the close control's
+// socket; the map shows between them and takes clicks there.
+constexpr std::array<ScreenRect, 4> kConsoleShape{{
+    {62, 130, 1016, 224}, {262, 55, 765, 224}, {415, 8, 612, 224}, {900, 75, 1000, 175}}};
 // The view centres on the point the bus's image is drawn at.
 constexpr Point kBusImageOffset{3755, -45};
 constexpr int kFaresFont = 2;
@@ -206,7 +210,9 @@ void drawBusPanel(Game& game, Bus& bus, DrawList& out) {
     moveNeedles(bus);
     const BusModel* m = busModel(bus.type);
     bus.modelName = m ? m->name : "BUS";
-    if (bus.selected != 1 || bus.parking == 2 || !out.recording()) return;
+    if (bus.selected != 1 || bus.parking == 2) return;
+    for (const ScreenRect& part : kConsoleShape) game.gestures.cover(game, imagePart(game.sprites(), art::spr_menu, kPanelAt, part));
+    if (!out.recording()) return;
     drawInstruments(game, bus, out);
     drawFigures(bus, out);
     drawLabels(bus, out);

@@ -10,7 +10,7 @@ namespace qv {
 
 // Only a cell of plain road takes a bus; it stands in the middle of the cell's grid-space square.
 void BusPlacer::onPointer(Game& game) {
-    if (!game.input.released(0, Button::Left)) return;
+    if (!releasedOnMap(game, Button::Left)) return;
     const Cell c = toolCell(*this);
     if (game.dshouse.read(c.i, c.j) != kRoadOccupied) return;
     std::cerr << "created\n";

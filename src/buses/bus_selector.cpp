@@ -41,10 +41,9 @@ void BusSelector::onTimer(Game& game, int timer) {
 }
 
 void BusSelector::onPointer(Game& game) {
-    // A release on another panel's control (a settings button, an achievements panel button) is that panel's.
-    selectionRules_ =
-        game.input.released(0, Button::Left) && selectionAllowed(game) && !game.gestures.claimedByOther(game, *this);
-    if (selectionRules_) select(game);
+    selectionRules_ = game.input.released(0, Button::Left) && selectionAllowed(game);
+    // A bus under a control or a panel, this one's included, is not picked through it.
+    if (selectionRules_ && !game.gestures.onScreenLayer(game, Button::Left)) select(game);
 }
 
 // While a bus is selected its choice stands; a click within reach of an unselected one selects it.

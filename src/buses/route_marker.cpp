@@ -70,15 +70,14 @@ void RouteMarker::onTimer(Game&, int timer) {
     if (timer == kBlinkTimer) blink(*this, kBlinkTimer, valts);
 }
 
-// Any left release over a station building is a pick, whatever panel or control lies over the cell on screen.
+// A left release on the map over a station building is a pick; one on a control or panel is not.
 void RouteMarker::onPointer(Game& game) {
-    if (!game.input.released(0, Button::Left)) return;
+    if (!releasedOnMap(game, Button::Left)) return;
     const ActionResult pick = pickRouteStop(game, snapInstanceToCell(*this));
     if (pick.done()) {
         game.playSound(art::sd_click);
         ++picks_;
-    } else if (!game.gestures.claimedByOther(game, *this)) {
-        // A release on a panel's control (the editor's own, to close it) is no failed pick.
+    } else {
         tellRefusal(game, pick);
     }
 }

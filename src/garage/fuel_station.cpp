@@ -25,6 +25,8 @@ namespace layout = art::fuel_panel;
 constexpr double kCloseDelay = 30;  // the latches stay shut until the panel has slid away
 constexpr double kSlideIn = 10, kButtonsSlideIn = 6, kSlideOut = 10;
 constexpr double kBackdropX = 512;
+// The panel's body in its image, within the image's soft shadow.
+constexpr ScreenRect kPanelShape{78, 18, 1002, 310};
 // The panel lies over the bus panel, which stays open under it while a bus is selected.
 constexpr double kPanelDepth = -1;
 
@@ -133,7 +135,7 @@ void FuelStation::onTimer(Game& game, int timer) {
 
 void FuelStation::onPointer(Game& game) {
     const Input& in = game.input;
-    if (in.released(0, Button::Right) && covers(game, in.world(0, game.view))) {
+    if (releasedOnMap(game, Button::Right) && covers(game, in.world(0, game.view))) {
         if (mayOpen(game)) open(game);
         else if (clicked == 1) close(game);
     }
@@ -157,6 +159,7 @@ void FuelStation::drawScreen(Game& game, DrawList& out) {
     if (menu == 1 && game.input.pressed(0, Button::Left) && game.gestures.owns(game, *this)) pressControls(game);
     if (!panelShown(game)) return;
     if (menu == 1) game.gestures.show(game, *this, panelStamp_, kFuelPanelControls);
+    game.gestures.cover(game, imagePart(game.sprites(), art::spr_gas_station_menu_01, {kBackdropX, posy0}, kPanelShape));
     draw(game, out);
 }
 

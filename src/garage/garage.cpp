@@ -79,7 +79,7 @@ void Garage::onTimer(Game& game, int timer) {
 // opened from the panel stays open.
 void Garage::onPointer(Game& game) {
     const Input& in = game.input;
-    if (!in.released(0, Button::Right) || !overBuilding(in.world(0, game.view), kGarageBlock, kGarageHall)) return;
+    if (!releasedOnMap(game, Button::Right) || !overBuilding(in.world(0, game.view), kGarageBlock, kGarageHall)) return;
     if (clicked == 0 && noMapToolOn(game.g) && game.g.clicked == 0) {
         open(game);
     } else if (clicked == 1) {

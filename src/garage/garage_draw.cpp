@@ -50,8 +50,9 @@ void Garage::drawScreen(Game& game, DrawList& out) {
         if (menu == Managing) game.gestures.show(game, *this, panelStamp_, kManagingControls);
         if (menu == Shop) game.gestures.show(game, *this, panelStamp_, kShopControls);
     }
-    if (game.g.clicked != 0 && clicked != 0 && menu >= Stands && menu <= ManagingToStands && out.recording())
-        draw(game, out);
+    if (game.g.clicked == 0 || clicked == 0 || menu < Stands || menu > ManagingToStands) return;
+    game.gestures.cover(game, imageArea(game.sprites(), art::spr_service_menu03, {kPanelX, posy0}));
+    if (out.recording()) draw(game, out);
 }
 
 void Garage::draw(Game& game, DrawList& out) {

@@ -10,7 +10,7 @@
 namespace qv {
 
 void DemolishTool::onPointer(Game& game) {
-    if (!game.input.released(0, Button::Right)) return;
+    if (!releasedOnMap(game, Button::Right)) return;
     if (tellRefusal(game, demolish(game, toolCell(*this)), *this)) game.playSound(art::sd_demolish);
     rebuildRoadLayer(game);
 }

@@ -13,7 +13,7 @@ constexpr double kCrossing = 16;
 
 // Any road but a crossing takes a crack, even one that already has one.
 void ManualCrackPlacer::onPointer(Game& game) {
-    if (!game.input.released(0, Button::Left)) return;
+    if (!releasedOnMap(game, Button::Left)) return;
     const Cell c = toolCell(*this);
     const double road = game.dsroad.read(c.i, c.j);
     if (isRoadCode(road) && road != kCrossing) addCrack(game, c);

@@ -8,9 +8,9 @@
 
 namespace qv {
 
-// One crack per release, wherever the pointer is.
+// One crack per release on the map.
 void RepairTool::onPointer(Game& game) {
-    if (!game.input.released(0, Button::Left)) return;
+    if (!releasedOnMap(game, Button::Left)) return;
     if (tellRefusal(game, repairCrack(game, toolCell(*this)), *this)) game.playSound(art::sd_repair);
 }
 

@@ -10,14 +10,13 @@
 #include "world/game.h"
 #include "world/probe_cell.h"
 #include "world/refusal_line.h"
-#include "world/side_buttons.h"
 
 namespace qv {
 
 // Releases arrive before the per-step updates, so the builder acts where the pointer stood last step.
 void RoadBuilder::onPointer(Game& game) {
-    if (game.input.released(0, Button::Left)) layRoad(game);
-    if (game.input.released(0, Button::Right)) removeRoad(game);
+    if (releasedOnMap(game, Button::Left)) layRoad(game);
+    if (releasedOnMap(game, Button::Right)) removeRoad(game);
 }
 
 void RoadBuilder::onStep(Game& game) {
@@ -27,9 +26,9 @@ void RoadBuilder::onStep(Game& game) {
 
 void RoadBuilder::drawWorld(Game&, DrawList& out) { drawCellMarker(out, *this); }
 
-// A release that ends a flick of the view, or lands on the road tool's own button, lays nothing.
+// A release that ends a flick of the view lays nothing.
 void RoadBuilder::layRoad(Game& game) {
-    if (game.g.scrolling == 0 && !kRoadButton.contains(game.input.gui(0)) &&
+    if (game.g.scrolling == 0 &&
         tellRefusal(game, qv::layRoad(game, snapInstanceToCell(*this)), *this))
         game.playSound(art::sd_road, true);
     rebuildRoadLayer(game);

@@ -9,7 +9,7 @@
 namespace qv {
 
 void TrafficLightPlacer::onPointer(Game& game) {
-    if (!game.input.released(0, Button::Left)) return;
+    if (!releasedOnMap(game, Button::Left)) return;
     if (tellRefusal(game, placeTrafficLight(game, toolCell(*this)), *this)) game.playSound(art::sd_tl);
 }
 

@@ -47,7 +47,9 @@ void StationPanel::drawScreen(Game& game, DrawList& out) {
         if (removed()) return;
     }
     if (clicked == 1) game.gestures.show(game, *this, panelStamp_, kStationMenuControls);
-    if (game.g.stationclicked != 0 && clicked != 0 && menu != kClosed) drawMenu(game, out);
+    if (game.g.stationclicked == 0 || clicked == 0 || menu == kClosed) return;
+    game.gestures.cover(game, imageArea(game.sprites(), art::spr_stationmenu_01, {kStationMenuCentreX, posy0}));
+    drawMenu(game, out);
 }
 
 // Every button acts while the panel is open, also while it is still sliding in with its buttons unseen.

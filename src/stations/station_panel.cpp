@@ -91,7 +91,7 @@ bool StationPanel::mayOpen(Game& game) const {
 
 void StationPanel::onPointer(Game& game) {
     const Input& in = game.input;
-    if (!in.released(0, Button::Right)) return;
+    if (!releasedOnMap(game, Button::Right)) return;
     if (!collisionBox(game.sprites()).contains(in.world(0, game.view))) return;
     if (mayOpen(game)) {
         open(game);

@@ -38,9 +38,9 @@ void StationPlacer::onTimer(Game&, int timer) {
 }
 
 // Releases arrive before the per-step update, so the placer acts on the cell it marked last step; a release
-// over a screen control (the station button itself) counts as well.
+// on a control of the screen (the station button itself) is the control's alone.
 void StationPlacer::onPointer(Game& game) {
-    if (!game.input.released(0, Button::Left)) return;
+    if (!releasedOnMap(game, Button::Left)) return;
     if (tellRefusal(game, placeStation(game, snapInstanceToCell(*this)), *this)) game.playSound(art::sd_newstation);
     // The new building shows at once. The road layer is laid again with the cells, or every release would
     // add a second copy of every road tile.

@@ -93,6 +93,8 @@ void switchToolOff(Game& game, const ToolButton& b) {
 
 }  // namespace
 
+void MainMenu::onCreate(Game& game) { stamp_ = game.gestures.open(); }
+
 void MainMenu::drawScreen(Game& game, DrawList& out) {
     tutorial_.drawAndTest(game, *this, out);
     drawSideButtons(game, out);
@@ -104,6 +106,7 @@ void MainMenu::drawScreen(Game& game, DrawList& out) {
 }
 
 void MainMenu::drawSideButtons(Game& game, DrawList& out) const {
+    game.gestures.show(game, *this, stamp_, kSideButtons);
     for (const ToolButton& b : kToolButtons) {
         const int frame = b.offFrame + (game.g.*b.flag == 1 ? 1 : 0);
         drawButton(game.g, out, frame, b.circle.centre);
@@ -123,6 +126,8 @@ void MainMenu::drawHelpCard(Game& game, DrawList& out) const {
     // The settings card would cover a tutorial page.
     if (game.g.settings == 1 && game.g.tutorial == 0) card = kSettingsHelpCard;
     if (card < 0) return;
+    // A click on the card is the menu's, as one on the tutorial page it lies over is.
+    game.gestures.show(game, *this, stamp_, kHelpCardArea);
     const Point c = kHelpCardCentre;
     out.image(Layer::Screen, {.sprite = art::spr_infos, .frame = card, .x = c.x, .y = c.y});
     dimAtNight(game.g, out, art::spr_overlayblack_02, c);
@@ -131,6 +136,8 @@ void MainMenu::drawHelpCard(Game& game, DrawList& out) const {
 // Each button toggles once per release; a later button sees the flags the earlier ones left.
 void MainMenu::testSideButtons(Game& game) {
     const Input& in = game.input;
+    // A panel opened over a button (the shop's close control) takes the click.
+    if (!in.released(0, Button::Left) || !game.gestures.owns(game, *this)) return;
     for (std::size_t k = 0; k < kToolButtons.size(); ++k) {
         const ToolButton& b = kToolButtons[k];
         if (!releasedIn(in, b.circle)) continue;

@@ -13,6 +13,7 @@ namespace qv {
 class MainMenu : public Instance {
 public:
     const char* className() const override { return "MainMenu"; }
+    void onCreate(Game& game) override;
     // Drawn and tested after the world tools have seen this step's release.
     void drawScreen(Game& game, DrawList& out) override;
     void onTimer(Game& game, int timer) override { settingsBar_.onTimer(game, *this, timer); }
@@ -22,6 +23,8 @@ private:
     void drawSideButtons(Game& game, DrawList& out) const;
     void drawHelpCard(Game& game, DrawList& out) const;
     void testSideButtons(Game& game);
+
+    long stamp_ = 0;  // the side buttons and the help card stand from the room's start, under later panels
 
     Tutorial tutorial_;
     SettingsBar settingsBar_;

@@ -17,10 +17,11 @@ constexpr int kCardFrames = 1;  // per family
 
 }  // namespace
 
-void NewGameConfirmation::draw(const Game& game, DrawList& out) const {
+void NewGameConfirmation::draw(Game& game, DrawList& out) const {
     const Globals& g = game.g;
     const bool asking = g.settings == 1 && g.newgame == 1;
     if (!asking && !failed_) return;
+    game.gestures.cover(game, kNewGameCard);
     const int frame = asking ? familyFrame(0, kCardFrames) : 0;
     out.image(Layer::Screen, {.sprite = asking ? art::spr_newgame : art::spr_newgamefailed, .frame = frame,
                               .x = kCardCentre.x, .y = kCardCentre.y});

@@ -22,7 +22,7 @@ public:
     static constexpr int kMessageTimer = 4;
     static constexpr double kMessageSteps = 300;
 
-    void draw(const Game& game, DrawList& out) const;
+    void draw(Game& game, DrawList& out) const;
     // A right release on the card while it shows.
     void test(Game& game, Instance& menu);
     void onTimer(int timer) {

@@ -96,6 +96,8 @@ constexpr std::array<HitArea, 9> kBarControls{kSaveAndQuitButton, kSoundButton, 
                                               kDaySettingButton,  kTutorialButton,  kHelpCardsButton,
                                               kContactButton,     kNewGameButton,   kLeaderboardButton};
 
+SpriteId barImage() { return kMenuFamily == MenuFamily::Desktop ? art::spr_settingsmenu : art::spr_settingsmenu_02; }
+
 void mark(DrawList& out, SpriteId sprite, int frame, double x) {
     out.image(Layer::Screen, {.sprite = sprite, .frame = frame, .x = x, .y = kMarkY});
 }
@@ -105,8 +107,7 @@ void mark(DrawList& out, SpriteId sprite, int frame, double x) {
 std::string contactMailLink() { return std::string("mailto:") + kContactAddress + "?subject=" + kContactSubject; }
 
 void SettingsBar::drawBar(DrawList& out) {
-    const SpriteId bar = kMenuFamily == MenuFamily::Desktop ? art::spr_settingsmenu : art::spr_settingsmenu_02;
-    out.image(Layer::Screen, {.sprite = bar, .x = kBarAt.x, .y = kBarAt.y});
+    out.image(Layer::Screen, {.sprite = barImage(), .x = kBarAt.x, .y = kBarAt.y});
 }
 
 void SettingsBar::drawMarks(Game& game, const Instance& menu, DrawList& out) {
@@ -114,6 +115,7 @@ void SettingsBar::drawMarks(Game& game, const Instance& menu, DrawList& out) {
     const long stamp = opening_.follow(game, g.settings == 1);
     if (stamp != 0) {
         game.gestures.show(game, menu, stamp, kBarControls);
+        game.gestures.cover(game, imageArea(game.sprites(), barImage(), kBarAt));
         if (g.sound == 0) mark(out, art::spr_settingsbuttons, 1, 217);
         if (g.on == 0) mark(out, art::spr_trafficlights, 0, 307);
         if (g.daysetting == 1) mark(out, art::spr_settingsbuttons, 2, 397);

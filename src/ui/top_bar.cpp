@@ -83,6 +83,7 @@ void TopBar::drawScreen(Game& game, DrawList& out) {
     }
     if (releasedIn(game.input, kFinanceButton) && game.gestures.owns(game, *this)) FinancePanel::toggle(game);
     game.gestures.show(game, *this, stamp_, kControls);
+    game.gestures.cover(game, imageArea(game.sprites(), art::spr_top_menu, kBarAt));
     warnings_.update(game, *this, stamp_, out);
 }
 

@@ -20,6 +20,18 @@ void dimAtNight(const Globals& g, DrawList& out, SpriteId overlay, Point at, dou
         out.image(Layer::Screen, {.sprite = overlay, .x = at.x, .y = at.y, .depth = depth, .alpha = alpha});
 }
 
+ScreenRect imageArea(SpriteTable sprites, SpriteId sprite, Point at) {
+    const SpriteMeta& m = sprites[static_cast<std::size_t>(sprite)];
+    const double left = at.x - m.originX;
+    const double top = at.y - m.originY;
+    return {left, top, left + m.width, top + m.height};
+}
+
+ScreenRect imagePart(SpriteTable sprites, SpriteId sprite, Point at, ScreenRect part) {
+    const ScreenRect image = imageArea(sprites, sprite, at);
+    return {image.left + part.left, image.top + part.top, image.left + part.right, image.top + part.bottom};
+}
+
 void PanelGestures::show(const Game& game, const Instance& panel, long stamp, std::span<const HitArea> controls) {
     follow(game);
     shown_.push_back({panel.id(), stamp, game.steps(), controls});
@@ -30,9 +42,23 @@ bool PanelGestures::owns(const Game& game, const Instance& panel) {
     return owner_ == panel.id();
 }
 
+// Only a step with a left press or release has a gesture to belong to; the last one's owner says nothing of a
+// right click.
 bool PanelGestures::claimedByOther(const Game& game, const Instance& self) {
     follow(game);
-    return owner_ != kNoPanel && owner_ != self.id();
+    const Input& in = game.input;
+    const bool leftGesture = in.pressed(0, Button::Left) || in.released(0, Button::Left);
+    return leftGesture && owner_ != kNoPanel && owner_ != self.id();
+}
+
+void PanelGestures::cover(const Game& game, ScreenRect card) {
+    follow(game);
+    covered_.push_back({game.steps(), card});
+}
+
+bool PanelGestures::onScreenLayer(const Game& game, Button b) {
+    follow(game);
+    return screenGesture_.at(static_cast<std::size_t>(b));
 }
 
 // Called at least once in every step while any panel is open, before a control of that step acts.
@@ -40,15 +66,28 @@ void PanelGestures::follow(const Game& game) {
     const long step = game.steps();
     if (step == seenStep_) return;
     // A gesture ends with its release; and a step no panel looked at may have held a press nobody saw.
-    if (gestureEnded_ || step != seenStep_ + 1) ownerKnown_ = false;
+    const bool unseenStep = step != seenStep_ + 1;
+    if (gestureEnded_ || unseenStep) ownerKnown_ = false;
     seenStep_ = step;
     std::erase_if(shown_, [step](const Shown& s) { return s.step < step - 1; });
+    std::erase_if(covered_, [step](const Covered& c) { return c.step < step - 1; });
     const Input& in = game.input;
-    if (in.pressed(0, Button::Left) || (in.released(0, Button::Left) && !ownerKnown_)) {
-        owner_ = panelAt(in.gui(0), step - 1);
+    const Point at = in.gui(0);
+    // A press before the first frame was shown is judged at its release, like one nobody saw.
+    const bool frameShown = std::ranges::any_of(shown_, [step](const Shown& s) { return s.step == step - 1; });
+    if ((in.pressed(0, Button::Left) && frameShown) || (in.released(0, Button::Left) && !ownerKnown_)) {
+        owner_ = panelAt(at, step - 1);
         ownerKnown_ = true;
     }
     gestureEnded_ = in.released(0, Button::Left);
+    for (const Button b : {Button::Left, Button::Right}) {
+        const auto k = static_cast<std::size_t>(b);
+        if (unseenStep) pressedOnScreen_.at(k) = false;
+        if (in.pressed(0, b)) pressedOnScreen_.at(k) = frameShown && shownAt(at, step - 1);
+        screenGesture_.at(k) = (in.pressed(0, b) || in.released(0, b)) &&
+                               (pressedOnScreen_.at(k) || (in.released(0, b) && shownAt(at, step - 1)));
+        if (in.released(0, b)) pressedOnScreen_.at(k) = false;
+    }
 }
 
 int PanelGestures::panelAt(Point p, long frame) const {
@@ -58,6 +97,18 @@ int PanelGestures::panelAt(Point p, long frame) const {
         if (std::ranges::any_of(s.controls, [p](const HitArea& a) { return contains(a, p); })) top = &s;
     }
     return top ? top->panel : kNoPanel;
+}
+
+bool PanelGestures::shownAt(Point p, long frame) const {
+    const auto under = [p](const HitArea& a) { return contains(a, p); };
+    return std::ranges::any_of(shown_, [&](const Shown& s) {
+               return s.step == frame && std::ranges::any_of(s.controls, under);
+           }) ||
+           std::ranges::any_of(covered_, [&](const Covered& c) { return c.step == frame && c.card.contains(p); });
+}
+
+bool releasedOnMap(Game& game, Button b) {
+    return game.input.released(0, b) && !game.gestures.onScreenLayer(game, b);
 }
 
 bool noMapToolOn(const Globals& g) {

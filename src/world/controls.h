@@ -15,6 +15,7 @@
 #include "platform/geometry.h"
 #include "platform/input.h"
 #include "platform/room.h"
+#include "platform/sprites.h"
 #include "world/globals.h"
 
 namespace qv {
@@ -44,11 +45,18 @@ inline bool contains(const HitArea& area, Point p) {
     return std::visit([p](const auto& shape) { return shape.contains(p); }, area);
 }
 
+// The screen rectangle an image covers when drawn at a point of the screen layer.
+ScreenRect imageArea(SpriteTable sprites, SpriteId sprite, Point at);
+// A rectangle of an image, from its top-left corner, on the screen where the image is drawn at a point.
+ScreenRect imagePart(SpriteTable sprites, SpriteId sprite, Point at, ScreenRect part);
+
 class Game;
 
 // Panels may overlap, yet one gesture (the first pointer's left press and its release) acts on the controls of
 // one panel only: the panel opened last among those that showed a control under the press.
 // A gesture whose press went unseen (a release alone) is decided the same way at its release.
+// A gesture of either button that a control or card of the screen layer took, at its press or its release, is
+// the screen layer's alone: the map and its tools under it never see it.
 class PanelGestures {
 public:
     // The stamp of a panel that opens now; a later opening stamps larger.
@@ -61,9 +69,14 @@ public:
     void show(const Game& game, const Instance& panel, long stamp, std::span<const HitArea> controls);
     // Whether this step's press or release belongs to the panel.
     bool owns(const Game& game, const Instance& panel);
-    // Whether this step's press or release belongs to an open panel other than this one: what would act under
-    // it (a bus picked on the map) must leave it alone.
+    // Whether this step's press or release belongs to an open panel other than this one.
     bool claimedByOther(const Game& game, const Instance& self);
+    // A card drawn this frame (a panel's backdrop, a help card) that takes no gesture from any control, yet keeps
+    // the map under it from seeing one.
+    void cover(const Game& game, ScreenRect card);
+    // Whether this step's press or release of the button is the screen layer's: its gesture was pressed, or is
+    // released, on a control or card the frame before showed. The map and its tools leave it alone.
+    bool onScreenLayer(const Game& game, Button b);
 
 private:
     struct Shown {
@@ -72,17 +85,30 @@ private:
         long step;
         std::span<const HitArea> controls;
     };
+    struct Covered {
+        long step;
+        ScreenRect card;
+    };
     void follow(const Game& game);
     int panelAt(Point p, long frame) const;
+    bool shownAt(Point p, long frame) const;
 
     static constexpr int kNoPanel = 0;
     std::vector<Shown> shown_;
+    std::vector<Covered> covered_;
     long openings_ = 0;
     long seenStep_ = -1;
     int owner_ = kNoPanel;
     bool ownerKnown_ = false;
     bool gestureEnded_ = false;
+    // Per button: the press of the gesture under way fell on the screen layer; this step's event is its.
+    std::array<bool, 2> pressedOnScreen_{};
+    std::array<bool, 2> screenGesture_{};
 };
+
+// The first pointer released the button this step on the map itself, not on a control or card of the screen
+// layer: the map's tools and objects act on such releases only.
+bool releasedOnMap(Game& game, Button b);
 
 // One step of a panel's slide: moves a screen value by `speed` toward its target and stops on it, never past.
 double slideToward(double value, double target, double speed);

@@ -1,9 +1,9 @@
-// The six round side buttons of the screen layer, in screen-layer units.
+// The six round side buttons of the screen layer and the help card under them, in screen-layer units.
 #pragma once
 
 #include <array>
 
-#include "platform/geometry.h"
+#include "world/controls.h"
 
 namespace qv {
 
@@ -16,5 +16,11 @@ inline constexpr Circle kRepairButton{{46, 210}, 50};
 inline constexpr Circle kSettingsButton{{46, 300}, 50};
 inline constexpr std::array<Circle, 6> kAllSideButtons{kRoadButton,     kStationButton, kTrafficLightButton,
                                                        kDemolishButton, kRepairButton,  kSettingsButton};
+inline constexpr std::array<HitArea, 6> kSideButtons{kRoadButton,     kStationButton, kTrafficLightButton,
+                                                     kDemolishButton, kRepairButton,  kSettingsButton};
+
+// The card that explains the active tool, where the tutorial's pages and the new-game question show too.
+inline constexpr ScreenRect kHelpCard{277, 71, 722, 195};
+inline constexpr std::array<HitArea, 1> kHelpCardArea{kHelpCard};
 
 }  // namespace qv

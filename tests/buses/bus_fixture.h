@@ -24,7 +24,7 @@ protected:
     }
     void layRoadAlong(const std::vector<Cell>& cells) {
         clickButton(kRoadButton);
-        for (Cell c : cells) h.leftClickCell(c);
+        for (Cell c : cells) h.leftClickCellInView(c);
         clickButton(kRoadButton);
     }
 

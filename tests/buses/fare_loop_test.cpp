@@ -29,8 +29,8 @@ TEST_F(FareLoopTest, ABusRoutedByClicksDrivesItsLapAndEarnsItsFares) {
     ASSERT_EQ(bus->selected, 1) << "a click on its cell selects the bus";
     h.leftClickScreen(kRouteEditorControl.centre);
     ASSERT_EQ(h.g().editable, 1);
-    clickCell(kFirst);
-    clickCell(kSecond);
+    h.leftClickCellInView(kFirst);
+    h.leftClickCellInView(kSecond);
     h.leftClickScreen(kRouteEditorControl.centre);
     ASSERT_EQ(h.g().editable, 0);
     ASSERT_EQ(bus->localstops, 2);

@@ -18,7 +18,7 @@ protected:
 
     void placeStation(Cell c) {
         clickButton(kStationButton);
-        h.leftClickCell(c);
+        h.leftClickCellInView(c);
         clickButton(kStationButton);
         ASSERT_TRUE(isStationBuilding(h.game().dshouse.read(c.i, c.j))) << c.i << ", " << c.j;
     }

@@ -45,7 +45,7 @@ protected:
     void click(const Circle& control) { h.leftClickScreen(control.centre); }
     void toggleEditor() { click(kRouteEditorControl); }
     void pickAll(std::initializer_list<Cell> cells) {
-        for (Cell c : cells) h.leftClickCell(c);
+        for (Cell c : cells) h.leftClickCellInView(c);
     }
     // Selects the bus on its cell, opens the editor, picks the stations and closes the editor again.
     void editRoute(Bus& bus, std::initializer_list<Cell> picks) {
@@ -291,9 +291,8 @@ TEST_F(RouteEditingTest, ServiceControlsActOnlyWhileTheBusIsOnItsWay) {
     }
 }
 
-// A release over a station cell counts as a pick even where a control of the screen lies over the cell; the
-// route-editor control under it closes the editor after the pick.
-TEST_F(RouteEditingTest, AStationUnderAControlStillCountsAsAPick) {
+// A release over the route-editor control closes the editor and picks nothing, though a station lies under it.
+TEST_F(RouteEditingTest, AStationUnderAControlIsNoPick) {
     Bus& bus = placeBus(kBusCell);
     h.leftClickCell(kBusCell);
     toggleEditor();
@@ -302,7 +301,7 @@ TEST_F(RouteEditingTest, AStationUnderAControlStillCountsAsAPick) {
     h.game().view.y = station.y - kRouteEditorControl.centre.y;
     h.leftClickCell(kStationB);
     EXPECT_EQ(h.game().room.count<RouteMarker>(), 0) << "the control closed the editor";
-    EXPECT_EQ(route(bus), stopsAt({kStationB}));
+    EXPECT_EQ(bus.localstops, 0);
 }
 
 // A panel opened over the bus panel, with one control where the return control is that acts on the press, as

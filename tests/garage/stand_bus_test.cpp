@@ -54,7 +54,7 @@ protected:
     void routeFromGarage(std::initializer_list<Cell> picks) {
         click(kAddPathArea);
         ASSERT_TRUE(routeEditorOpen(game()));
-        for (Cell c : picks) h.leftClickCell(c);
+        for (Cell c : picks) h.leftClickCellInView(c);
         click(kAddPathArea);
         ASSERT_FALSE(routeEditorOpen(game()));
     }
@@ -73,8 +73,8 @@ TEST_F(StandBusTest, AddPathPicksTheRouteInTheRouteEditorAndDeletePathClearsIt) 
     EXPECT_EQ(bus.editable, 1);
     h.step(1);
     EXPECT_EQ(drawnImages(art::spr_addpath_01).at(0).frame, 1);
-    h.leftClickCell(kStationA);
-    h.leftClickCell(kStationB);
+    h.leftClickCellInView(kStationA);
+    h.leftClickCellInView(kStationB);
     EXPECT_EQ(garage().menu, Managing) << "the picks act on no control of the panel";
     click(kAddPathArea);
     EXPECT_EQ(g().editable, 0);

@@ -66,9 +66,12 @@ TEST_F(MenuTest, NewToolDoesNotSeeTheReleaseThatCreatedIt) {
     clickButton(kRoadButton);
     ASSERT_EQ(h.g().roadbuild, 1);
     EXPECT_EQ(roadTiles(), 0);
-    h.leftClick();  // the same spot: the builder sees this release, then the menu switches it off
-    EXPECT_EQ(roadTiles(), 1);
+    h.leftClick();  // the same spot: the button's release, not the builder's, switches it off
+    EXPECT_EQ(roadTiles(), 0);
     EXPECT_EQ(h.g().roadbuild, 0);
+    clickButton(kRoadButton);
+    h.leftClickCell({30, 30});  // a release on the map is the builder's
+    EXPECT_EQ(roadTiles(), 2);
 }
 
 TEST_F(MenuTest, SettingsRemovesTheToolAndASecondPressReturnsToIdle) {
@@ -87,6 +90,7 @@ TEST_F(MenuTest, SettingsRemovesTheToolAndASecondPressReturnsToIdle) {
 
 TEST_F(MenuTest, HelpCardShowsTheActiveTool) {
     h.g().tutorial = 0;
+    toggleHelpCards();
     clickButton(kDemolishButton);
     h.step();
     EXPECT_EQ(screenImages(art::spr_infos, 9), 1);
@@ -104,6 +108,7 @@ TEST_F(MenuTest, HelpCardShowsTheActiveTool) {
 
 TEST_F(MenuTest, ButtonsAndCardAreDimmedAtNight) {
     h.g().tutorial = 0;  // a new game's first tutorial page has a shade of its own
+    toggleHelpCards();
     h.step();
     EXPECT_EQ(screenImages(art::spr_overlayblack), 0);
     clickButton(kRoadButton);

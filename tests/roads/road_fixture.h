@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/harness.h"
+#include "ui/settings_bar.h"
 #include "ui/tutorial.h"
 #include "world/side_buttons.h"
 #include "world/game.h"
@@ -22,11 +23,25 @@ protected:
         game.dshouse.fill(-4);
         game.mproad.blockAll();
         clearRoadLayer(game);
-        // The tutorial a new game opens would take the clicks on the map cells under its card.
+        // The tutorial a new game opens, and the help card of each tool, would take the clicks on the map cells
+        // under their cards.
         h.leftClickScreen(kTutorialClose.centre);
+        toggleHelpCards();
+        EXPECT_EQ(h.g().helpy, 0);
+    }
+
+    // Through the settings bar, which is closed again afterwards.
+    void toggleHelpCards() {
+        clickButton(kSettingsButton);
+        h.step();  // the bar's buttons answer from the frame that shows them
+        h.leftClickScreen(kHelpCardsButton.centre);
+        clickButton(kSettingsButton);
+        h.step();  // the frame that showed the bar is gone
+        EXPECT_EQ(h.g().settings, 0);
     }
 
     void clickButton(const Circle& button) { h.leftClickScreen(button.centre); }
+
     int roadTiles() { return static_cast<int>(h.game().tiles.tilesAt(kRoadTileDepth).size()); }
 
     Harness h{7};

@@ -111,7 +111,7 @@ TEST_F(RoadTest, AFlickOfTheViewLaysNoRoad) {
     EXPECT_EQ(road(kMid), 1);
 }
 
-TEST_F(RoadTest, OnlyTheRoadButtonsCircleIsExcluded) {
+TEST_F(RoadTest, NoButtonLaysRoadUnderIt) {
     const auto cellUnderScreenPoint = [&](Point p) {
         h.pointerAtScreen(p);
         h.step();
@@ -124,7 +124,7 @@ TEST_F(RoadTest, OnlyTheRoadButtonsCircleIsExcluded) {
     clickButton(kRoadButton);
     const Cell underStationButton = cellUnderScreenPoint(kStationButton.centre);
     h.leftClick();
-    EXPECT_EQ(road(underStationButton), 1);
+    EXPECT_EQ(road(underStationButton), 0);
 }
 
 TEST_F(RoadTest, EveryReleaseRebuildsTheRoadLayer) {

@@ -165,8 +165,8 @@ TEST_F(PlacementTest, EveryStationCellAroundIsMarkedInOrder) {
     }
 }
 
-// Switching the tool off with a click on its own button first builds on the world cell under that button.
-TEST_F(PlacementTest, AReleaseOverTheSideButtonStillPlacesUnderIt) {
+// Switching the tool off with a click on its own button builds nothing on the world cell under that button.
+TEST_F(PlacementTest, AReleaseOverTheSideButtonPlacesNothingUnderIt) {
     h.pointerAtScreen(kStationButton.centre);
     h.step();
     const Cell under = cellOfWorld(game().input.world(0, game().view));
@@ -180,7 +180,7 @@ TEST_F(PlacementTest, AReleaseOverTheSideButtonStillPlacesUnderIt) {
     ASSERT_EQ(h.g().newstation, 1);
     clickButton(kStationButton);
     EXPECT_EQ(h.g().newstation, 0);
-    EXPECT_NE(stationOn(under), nullptr);
+    EXPECT_EQ(stationOn(under), nullptr);
 }
 
 // A house written straight into the grid shows after any release of the tool, and the roads are not laid twice.

@@ -15,23 +15,13 @@
 
 namespace qv::test {
 
-inline constexpr std::array<Circle, 6> kSideButtons{kRoadButton,     kStationButton, kTrafficLightButton,
-                                                    kDemolishButton, kRepairButton,  kSettingsButton};
 
 class StationTest : public MapToolsTest {
 protected:
     Game& game() { return h.game(); }
 
-    // A click on a cell that a side button covers on screen works the button too; the tests keep clear of them.
-    bool underSideButton(Cell c) {
-        const Point window = worldToWindow(game().view, game().input.area(), cellCentre(c));
-        const Point screen = windowToScreen(game().input.area(), window);
-        return std::ranges::any_of(kSideButtons, [&](const Circle& b) { return b.contains(screen); });
-    }
-    void clickCell(Cell c) {
-        EXPECT_FALSE(underSideButton(c)) << "cell " << c.i << ", " << c.j << " lies under a side button";
-        h.leftClickCell(c);
-    }
+    // A cell that a control or card covers on screen takes no click; the map is scrolled to it first.
+    void clickCell(Cell c) { h.leftClickCellInView(c); }
     // A straight road of cells from `from` along one axis, laid by clicks.
     void layLine(Cell from, int di, int dj, int length) {
         clickButton(kRoadButton);

@@ -118,6 +118,17 @@ void Harness::leftClickScreen(Point p) {
     leftClick();
 }
 
+void Harness::leftClickCellInView(Cell c) {
+    const Point p = cellCentre(c);
+    View& v = game().view;
+    const View before = v;
+    v.x = p.x - v.w / 2;
+    v.y = p.y - v.h / 2;
+    leftClickCell(c);
+    v.x = before.x;
+    v.y = before.y;
+}
+
 void Harness::run(const std::string& script) {
     const ParsedScript parsed = parseScript(script);
     if (!parsed.errors.empty()) throw std::invalid_argument(parsed.errors.front().message);

@@ -63,6 +63,9 @@ public:
     void leftClickCell(Cell c);
     void rightClickCell(Cell c);
     void leftClickScreen(Point p);
+    // Scrolls the map until the cell lies in the middle of the screen, clear of the panels at the bottom and the
+    // cards at the top, as a player does before clicking a cell they hide; then clicks it and scrolls back.
+    void leftClickCellInView(Cell c);
 
     // Runs a script text (the headless language) against this game.
     void run(const std::string& script);

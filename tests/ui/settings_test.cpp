@@ -197,6 +197,7 @@ TEST_F(SettingsTest, TutorialButtonOpensThePagesAtTheFirst) {
 }
 
 TEST_F(SettingsTest, HelpCardsFollowTheActiveToolAndTheButtonHidesThem) {
+    toggleHelpCards();
     struct Case {
         Circle button;
         int card;

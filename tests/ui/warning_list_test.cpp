@@ -41,7 +41,7 @@ public:
     // A station placed with the station tool, and the town it stands in, named at its sign.
     void placeSignedStation(Cell c) {
         clickButton(kStationButton);
-        h.leftClickCell(c);
+        h.leftClickCellInView(c);
         clickButton(kStationButton);
         ASSERT_TRUE(isStationBuilding(h.game().dshouse.read(c.i, c.j))) << c.i << ", " << c.j;
         const Point centre = cellCentre(c);

@@ -13,6 +13,7 @@
 #include "stations/station_menu.h"
 #include "stations/station_upgrade.h"
 #include "support/busy_town.h"
+#include "ui/achievements.h"
 
 namespace {
 
@@ -106,8 +107,15 @@ std::string takeDown(qv::Game& game, qv::Cell site) {
     game.room.each<qv::StationPanel>([&](qv::StationPanel& p) {
         if (p.sorszam == row) sign = p.position();
     });
+    // An achievement won meanwhile shows its notice over the map until it is acknowledged, one click a notice.
+    std::string acknowledge;
+    for (const qv::Achievement& a : qv::kAchievements) {
+        const qv::ScreenRect& ok = qv::kAchievementAcknowledge;
+        if (game.g.info == 1 && game.g.*a.state == qv::kAchievementWon)
+            acknowledge += busy::clickScreen({(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2}) + "step 1\n";
+    }
     const qv::ScreenRect& b = qv::kStationRemoveButton;
-    return rightClickAt(sign) + "step 40\n" + busy::clickScreen({(b.left + b.right) / 2, (b.top + b.bottom) / 2}) +
+    return acknowledge + rightClickAt(sign) + "step 40\n" + busy::clickScreen({(b.left + b.right) / 2, (b.top + b.bottom) / 2}) +
            "step 40\n";
 }
 

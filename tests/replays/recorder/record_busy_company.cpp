@@ -155,10 +155,29 @@ bool routeFleet(Transcript& t, const std::vector<Cell>& stations) {
             std::cerr << "bus " << n << " on " << start->i << ", " << start->j << " was not selected\n";
             return false;
         }
-        std::vector<Cell> picks;
-        for (int k = 1; k <= busy::kStopsPerRoute; ++k) picks.push_back(stations[(n * 7 + k * 5) % stations.size()]);
-        t.play(clickScreen(qv::kRouteEditorControl.centre) + busy::clicksOn(picks) +
-               clickScreen(qv::kRouteEditorControl.centre));
+        // The view stops following the bus once the editor is open: its stops are chosen among the stations
+        // then in view, clear of the side buttons, the top bar and the bus panel.
+        t.play(clickScreen(qv::kRouteEditorControl.centre));
+        std::vector<Cell> inView;
+        for (const Cell c : stations) {
+            const Point at = qv::windowToScreen(game.input.area(),
+                                                qv::worldToWindow(game.view, game.input.area(), qv::cellCentre(c)));
+            if (at.x > 110 && at.x < 910 && at.y > 90 && at.y < 540) inView.push_back(c);
+        }
+        if (inView.empty()) {
+            std::cerr << "no station in view for bus " << n << "\n";
+            return false;
+        }
+        // A notice that shows meanwhile lies over stations, which take no pick under it: it is acknowledged and
+        // the station clicked again.
+        for (int k = 1; k <= busy::kStopsPerRoute; ++k) {
+            const double before = game.g.stopcount;
+            for (int tries = 0; tries < 3 && game.g.stopcount == before; ++tries) {
+                acknowledgeNotices(t);
+                t.play(busy::clicksOn({inView[(n * 7 + k * 5) % inView.size()]}));
+            }
+        }
+        t.play(clickScreen(qv::kRouteEditorControl.centre));
         if (bus->localstops != busy::kStopsPerRoute) {
             std::cerr << "bus " << n << " got " << bus->localstops << " stops\n";
             return false;
