@@ -74,11 +74,6 @@ std::unique_ptr<RecordingFile> openRecording(const Options& options, Size window
     return recording;
 }
 
-void updateDisplaySize(Game& game, const sdl::GameWindow& window) {
-    const Size display = window.displaySize();
-    game.input.setDisplaySize(display.w, display.h);
-}
-
 bool showsMap(const DrawList& draws) {
     return std::any_of(draws.commands().begin(), draws.commands().end(),
                        [](const DrawCommand& c) { return c.layer == Layer::World && c.kind == DrawKind::Image; });
@@ -108,7 +103,6 @@ int runWindowed(const Options& options, const PresentWatcher& presented) {
     game.useScreenCapture(capture);
     LocalGameService service(options.saveDir, localPlayerName());
     game.useGameService(service);
-    updateDisplaySize(game, *window);
     sdl::FrameRenderer renderer(window->renderer(), game.sprites(), sdl::AtlasScales::FullAndHalf);
     // The window opens at once and shows what is painted; the map's day images come before any panel's. Night
     // images are painted when night comes, which keeps a day's memory down.
@@ -129,7 +123,6 @@ int runWindowed(const Options& options, const PresentWatcher& presented) {
                 game.input.queue(in);
                 if (in.kind == InputEvent::Kind::Resize) game.input.setWindowSize(in.w, in.h);
             }
-            if (e.type == SDL_WINDOWEVENT) updateDisplaySize(game, *window);
         }
         done = events.quitRequested();
         const int due = done ? 0 : clock.stepsDue();

@@ -59,11 +59,5 @@ void Input::setWindowSize(double w, double h) {
         area_ = gameAreaOf(w, h);
     }
 }
-void Input::setDisplaySize(double w, double h) {
-    if (w >= 1 && h >= 1) {
-        displayW_ = w;
-        displayH_ = h;
-    }
-}
 
 }  // namespace qv

@@ -61,9 +61,6 @@ public:
     void setWindowSize(double w, double h);
     // The part of the window the game is shown in; pointer positions map through it.
     const GameArea& area() const { return area_; }
-    double displayWidth() const { return displayW_; }
-    double displayHeight() const { return displayH_; }
-    void setDisplaySize(double w, double h);
 
     // Pointer in screen-layer units (1024 x 768 whatever the window size).
     Point gui(int pointer) const { return windowToScreen(area_, raw(pointer)); }
@@ -90,7 +87,6 @@ private:
     std::vector<InputEvent> pending_;
     double windowW_ = kScreenWidth, windowH_ = kScreenHeight;
     GameArea area_;
-    double displayW_ = kScreenWidth, displayH_ = kScreenHeight;
 };
 
 }  // namespace qv

@@ -52,8 +52,6 @@ inline constexpr std::array<RoadShape, kRoadShapeCount> kRoadShapes{{
 
 // The shape code of a neighbour mask 0..15.
 inline constexpr int roadShapeCode(int mask) { return mask + 1; }
-inline constexpr int roadMaskOf(int code) { return code - 1; }
-inline constexpr bool roadHasArm(int code, const RoadNeighbour& n) { return (roadMaskOf(code) & n.bit) != 0; }
 
 inline constexpr Cell neighbourOf(Cell c, const RoadNeighbour& n) { return {c.i + n.di, c.j + n.dj}; }
 

@@ -83,11 +83,4 @@ Size GameWindow::size() const {
     return s;
 }
 
-Size GameWindow::displaySize() const {
-    SDL_DisplayMode mode{};
-    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_.get()));
-    if (SDL_GetCurrentDisplayMode(display, &mode) != 0) return size();
-    return {mode.w, mode.h};
-}
-
 }  // namespace qv::sdl

@@ -26,7 +26,6 @@ public:
     SDL_Renderer* renderer() const { return renderer_.get(); }
     // In the units of mouse positions, which on HiDPI screens are not the renderer's pixels.
     Size size() const;
-    Size displaySize() const;
     void hide() const { SDL_HideWindow(window_.get()); }
 
 private:
