@@ -44,11 +44,16 @@ void Garage::onCreate(Game& game) {
     setTimer(ShopDelay, kFirstShopTick);
 }
 
+void Garage::latch(Game& game, double state) {
+    game.g.clicked = state;
+    clicked = state;
+    game.openPanels.note(WorldPanel::Garage, state != 0);
+}
+
 void Garage::onTimer(Game& game, int timer) {
     switch (timer) {
         case EndClose:
-            game.g.clicked = 0;
-            clicked = 0;
+            latch(game, 0);
             menu = Closed;
             count = kShopDelayTicks;
             posy0 = kClosedLayout.panel;
@@ -84,8 +89,7 @@ void Garage::onPointer(Game& game) {
         open(game);
     } else if (clicked == 1) {
         game.playSound(art::sd_menu);
-        game.g.clicked = 2;
-        clicked = 2;
+        latch(game, 2);
         menu = Closing;
         clearSelection();
         setTimer(EndClose, kCloseDelay);
@@ -95,8 +99,7 @@ void Garage::onPointer(Game& game) {
 void Garage::open(Game& game) {
     buttontimer = 1;
     game.playSound(art::sd_menu);
-    game.g.clicked = 1;
-    clicked = 1;
+    latch(game, 1);
     menu = Stands;
     posy0 = kClosedLayout.panel;
     panelStamp_ = game.gestures.open();
@@ -105,8 +108,7 @@ void Garage::open(Game& game) {
 // The close control: the editor closes with the panel, and the bus that took the picks stops taking them.
 void Garage::startClosing(Game& game, double closingState) {
     game.playSound(art::sd_menu);
-    game.g.clicked = 2;
-    clicked = 2;
+    latch(game, 2);
     menu = closingState;
     clearSelection();
     closeRouteEditor(game);

@@ -61,6 +61,8 @@ public:
     double valts = 0;
 
 private:
+    // Moves the shared latch and the garage's own together, and tells the record of open panels.
+    void latch(Game& game, double state);
     void open(Game& game);
     void startClosing(Game& game, double closingState);
     void clearSelection() { select.fill(0); }

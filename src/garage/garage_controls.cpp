@@ -78,15 +78,13 @@ void Garage::actInRow(Game& game, int stand) {
 
 void Garage::actManaging(Game& game, int stand) {
     if (stand == selectedStand()) {
-        game.g.clicked = 2;
-        clicked = 2;
+        latch(game, 2);
         menu = Closing;
         clearSelection();
         setTimer(EndClose, kCloseDelay);
         return;
     }
-    game.g.clicked = 1;
-    clicked = 1;
+    latch(game, 1);
     selectOnly(stand);
     if (garageStandFlag(game.g, stand) == kStandFree) menu = Shop;
 }
@@ -120,16 +118,14 @@ void Garage::actInShop(Game& game, int stand) {
     if (stand == selectedStand()) {
         if (chosen != 0) return buy(game, stand, chosen);
         clearChoice();
-        game.g.clicked = 2;
-        clicked = 2;
+        latch(game, 2);
         menu = ClosingShop;
         for (int k = 1; k <= kStands; ++k)
             if (garageStandFlag(game.g, k) == kStandFree) select[static_cast<std::size_t>(k - 1)] = 0;
         setTimer(EndClose, kCloseDelay);
     } else if (garageStandFlag(game.g, stand) != kStandFree) {
         clearChoice();
-        game.g.clicked = 1;
-        clicked = 1;
+        latch(game, 1);
         menu = ShopToManaging;
         selectOnly(stand);
         setTimer(ToManaging, kSlideToManaging);
@@ -156,8 +152,7 @@ void Garage::chooseInShop(Game& game) {
 void Garage::buy(Game& game, int stand, int model) {
     if (!tellRefusal(game, buyBus(game, stand, model))) return;
     clearChoice();
-    game.g.clicked = 1;
-    clicked = 1;
+    latch(game, 1);
     menu = ShopToManaging;
     count = kShopDelayTicks;
     setTimer(ToManaging, kSlideToManaging);

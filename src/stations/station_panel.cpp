@@ -1,7 +1,5 @@
 #include "stations/station_panel.h"
 
-#include <string_view>
-
 #include "art/catalog.h"
 #include "art/town_names.h"
 #include "platform/fields.h"
@@ -27,36 +25,6 @@ constexpr double kFadeSpeed = 0.1;
 int namePlateFrame(double szoveg, bool night) {
     if (!(szoveg >= 0 && szoveg < kTownNames)) return -1;
     return static_cast<int>(szoveg) + (night ? kTownNames : 0);
-}
-
-// Reads one number of another instance's field list by its dump name.
-class NumberReader final : public FieldReader {
-public:
-    explicit NumberReader(std::string_view name) : name_(name) {}
-    void number(FieldName name, double value) override {
-        if (name.dump && name.dump == name_) value_ = value;
-    }
-    void text(FieldName, const std::string&) override {}
-    void image(FieldName, SpriteId) override {}
-    void timer(const char*, int, double) override {}
-    void shown(const char*, double) override {}
-    double value() const { return value_; }
-
-private:
-    std::string_view name_;
-    double value_ = 0;
-};
-
-// The garage sits in a folder above the stations, so its panel's latch is read through its field list.
-bool garagePanelOpen(Game& game) {
-    bool open = false;
-    game.room.eachInstance([&](const Instance& inst) {
-        if (std::string_view(inst.className()) != "Garage") return;
-        NumberReader latch("clicked");
-        readFields(inst, latch);
-        open = open || latch.value() != 0;
-    });
-    return open;
 }
 
 void slide(StationMenuLayout to, double& backdrop, double& levels, double& close) {
@@ -86,7 +54,7 @@ void StationPanel::onTimer(Game& game, int timer) {
 bool StationPanel::mayOpen(Game& game) const {
     const Globals& g = game.g;
     return clicked == 0 && noMapToolOn(g) && g.selected == 0 && g.clicked == 0 && g.stationclicked == 0 &&
-           !garagePanelOpen(game);
+           !game.openPanels.isOpen(WorldPanel::Garage);
 }
 
 void StationPanel::onPointer(Game& game) {

@@ -110,6 +110,19 @@ private:
 // layer: the map's tools and objects act on such releases only.
 bool releasedOnMap(Game& game, Button b);
 
+// The panels of world objects that another panel gives way to. Each panel's owner notes here whenever its latch
+// moves, so the other asks the record instead of looking for the object, which may live in a folder above it.
+enum class WorldPanel : std::size_t { Garage };
+class OpenPanels {
+public:
+    // Open, or closing: the latch is not 0.
+    void note(WorldPanel panel, bool open) { open_.at(static_cast<std::size_t>(panel)) = open; }
+    bool isOpen(WorldPanel panel) const { return open_.at(static_cast<std::size_t>(panel)); }
+
+private:
+    std::array<bool, 1> open_{};
+};
+
 // One step of a panel's slide: moves a screen value by `speed` toward its target and stops on it, never past.
 double slideToward(double value, double target, double speed);
 

@@ -94,6 +94,7 @@ public:
     Rng rng;
     Audio& audio;
     PanelGestures gestures;  // which open panel the pointer's current gesture belongs to
+    OpenPanels openPanels;   // which panels of world objects stand open
     Ledger ledger;           // the books: the one way `money` changes in play
     GameSpeed speed;
     RefusalLine refusalLine; // why the player's last action was refused, while it shows

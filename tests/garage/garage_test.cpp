@@ -20,6 +20,7 @@ TEST_F(GarageTest, RightReleaseOverTheBuildingOpensAndClosesThePanel) {
     EXPECT_EQ(garage().menu, Stands);
     EXPECT_EQ(garage().clicked, 1);
     EXPECT_EQ(g().clicked, 1);
+    EXPECT_TRUE(game().openPanels.isOpen(WorldPanel::Garage)) << "the record the station signs ask";
     EXPECT_EQ(audio.starts(art::sd_menu), 1);
     h.step(40);
     EXPECT_EQ(garage().posy0, 860);
@@ -33,6 +34,7 @@ TEST_F(GarageTest, RightReleaseOverTheBuildingOpensAndClosesThePanel) {
     EXPECT_EQ(garage().menu, Closing);
     EXPECT_EQ(garage().clicked, 2);
     EXPECT_EQ(g().clicked, 2);
+    EXPECT_TRUE(game().openPanels.isOpen(WorldPanel::Garage)) << "closing still holds the latch";
     EXPECT_EQ(audio.starts(art::sd_menu), 2);
     rightClickGarage();  // a release while it closes does nothing
     EXPECT_EQ(audio.starts(art::sd_menu), 2);
@@ -40,6 +42,7 @@ TEST_F(GarageTest, RightReleaseOverTheBuildingOpensAndClosesThePanel) {
     EXPECT_EQ(garage().menu, Closed) << "30 steps after the close";
     EXPECT_EQ(garage().clicked, 0);
     EXPECT_EQ(g().clicked, 0);
+    EXPECT_FALSE(game().openPanels.isOpen(WorldPanel::Garage));
     EXPECT_EQ(garage().posy0, 1100);
     EXPECT_TRUE(drawnImages(art::spr_service_menu03).empty());
     rightClickGarage();

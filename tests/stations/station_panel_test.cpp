@@ -99,14 +99,6 @@ protected:
     }
 };
 
-// What a Garage shows of itself to the objects below its folder: the latch of its panel, in its field list.
-class StandInGarage final : public Instance {
-public:
-    const char* className() const override { return "Garage"; }
-    void fields(FieldVisitor& v) override { v.number({"clicked"}, clicked); }
-    double clicked = 0;
-};
-
 TEST_F(StationPanelTest, ARightReleaseOnTheSignOpensThePanelWhichSlidesUpAndClosesAgain) {
     enum class Close { SignAgain, CloseControl };
     for (const Close how : {Close::SignAgain, Close::CloseControl}) {
@@ -162,7 +154,6 @@ TEST_F(StationPanelTest, ARightReleaseOnTheSignOpensThePanelWhichSlidesUpAndClos
 TEST_F(StationPanelTest, ThePanelOpensOnlyWithNoToolNoSelectedBusNoOtherPanelAndNoOtherStationPanel) {
     StationPanel& sign = placeA(kSite);
     StationPanel& other = placeA({12, 30});
-    StandInGarage& garage = game().room.create<StandInGarage>(game(), 0, 0);
     struct Case {
         const char* name;
         std::function<void()> block;
@@ -177,7 +168,9 @@ TEST_F(StationPanelTest, ThePanelOpensOnlyWithNoToolNoSelectedBusNoOtherPanelAnd
         {"repair tool", toggle(kRepairButton), toggle(kRepairButton)},
         // The latch that the garage and fuel panels share while one of them is open.
         {"a garage or fuel panel", [this] { h.g().clicked = 1; }, [this] { h.g().clicked = 0; }},
-        {"the garage's own latch", [&garage] { garage.clicked = 2; }, [&garage] { garage.clicked = 0; }},
+        {"the garage's panel",
+         [this] { game().openPanels.note(WorldPanel::Garage, true); },
+         [this] { game().openPanels.note(WorldPanel::Garage, false); }},
         {"another station's panel",
          [&, this] {
              rightClickSign(other);
