@@ -116,6 +116,23 @@ TEST(FinancePanel, AClickOnThePanelReachesNoControlUnderIt) {
     EXPECT_NE(h.g().sound, sound) << "with the panel closed the button works again";
 }
 
+// With the road tool on, a drag over the panel lays no road on the map under it.
+TEST(FinancePanel, AClickOnThePanelReachesNoMapToolUnderIt) {
+    test::Harness h;
+    h.step(40);
+    h.leftClickScreen(kRoadButton.centre);
+    ASSERT_EQ(h.g().roadbuild, 1);
+    h.key(kFinanceKey);
+    h.step();
+    const int before = busy::roadCells(h.game());
+    for (const Point p : {Point{300, 300}, Point{500, 200}, Point{700, 420}}) h.leftClickScreen(p);
+    EXPECT_EQ(busy::roadCells(h.game()), before);
+    h.key(kFinanceKey);
+    h.step();
+    h.leftClickScreen({500, 200});
+    EXPECT_GT(busy::roadCells(h.game()), before) << "with the panel closed the same click lays road";
+}
+
 TEST(FinancePanel, AtNightItsShadeLeavesTheFiguresOnBacklitGlass) {
     test::Harness h;
     h.step(40);

@@ -12,6 +12,7 @@
 #include "garage/garage_layout.h"
 #include "stations/station_menu.h"
 #include "ui/achievements.h"
+#include "ui/finance_panel.h"
 #include "ui/new_game.h"
 #include "ui/settings_bar.h"
 #include "ui/speed_control.h"
@@ -57,11 +58,12 @@ std::vector<NamedArea> gamesOwnAreas() {
 }
 
 // Controls added to the game beside its own: add each new one here. Tooltips take no gesture and have no area.
-// The achievement notice, the achievements panel and the upload error box are left out on purpose: they lie over
-// the game's own controls while they show and take every gesture there.
+// The achievement notice, the achievements panel, the upload error box and the finance panel are left out on
+// purpose: they lie over the game's own controls while they show and take every gesture there.
 std::vector<NamedArea> addedControls() {
     std::vector<NamedArea> all{{"pause button", kPauseButton}};
     for (const ScreenRect& r : kSpeedButtons) all.push_back({"speed button", r});
+    all.push_back({"finance panel's control", kFinanceButton});
     return all;
 }
 
