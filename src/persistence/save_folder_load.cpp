@@ -54,8 +54,8 @@ void sweepLeftoverTemporaries(const fs::path& folder) {
 
 // A save a crash cut short between its renames is finished first, so the files left are of one save.
 void finishInterruptedSave(const fs::path& folder) {
-    finishInterruptedFileSet(folder, kSaveFileNames);
-    sweepLeftoverTemporaries(folder);
+    // Temporary files a commit record still names wait for the next start to put them in place.
+    if (finishInterruptedFileSet(folder, kSaveFileNames) != InterruptedSet::Stuck) sweepLeftoverTemporaries(folder);
 }
 
 // A file is refused unread when it cannot be read or is no regular file (a pipe would hold the start up), and a

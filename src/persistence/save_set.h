@@ -8,12 +8,15 @@
 
 namespace qv {
 
-enum class SaveFile : std::size_t { Terrain1, Terrain2, Save, Objects, Array, Array2, Finance };
-inline constexpr std::size_t kSaveFileCount = 7;
+// The files of a save, in the order a save writes them. What handles the set (the writer with its commit record,
+// the start's roll-forward and sweep, the new game's move into previous/, the load) goes over this list, so a
+// file added here, with its place in SaveFile, is saved, finished, moved and read with the others.
+inline constexpr std::array kSaveFileNames{"Terrain1.ini", "Terrain2.ini", "Save.ini",   "Objects.ini",
+                                           "Array.ini",    "Array2.ini",   "Finance.ini"};
+inline constexpr std::size_t kSaveFileCount = kSaveFileNames.size();
 
-// In writing order: a crash part way through a save leaves the earlier files newer than the later ones.
-inline constexpr std::array<const char*, kSaveFileCount> kSaveFileNames{
-    "Terrain1.ini", "Terrain2.ini", "Save.ini", "Objects.ini", "Array.ini", "Array2.ini", "Finance.ini"};
+// Where each file stands in kSaveFileNames.
+enum class SaveFile : std::size_t { Terrain1, Terrain2, Save, Objects, Array, Array2, Finance };
 
 inline constexpr const char* saveFileName(SaveFile f) { return kSaveFileNames[static_cast<std::size_t>(f)]; }
 
