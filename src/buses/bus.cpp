@@ -68,8 +68,7 @@ void Bus::onPathStep(Game&) {
     if (!follower.following()) return;
     Point p = position();
     follower.advance(p, heading);
-    x = p.x;
-    y = p.y;
+    moveTo(p);
 }
 
 void Bus::resumeSavedPath(Game& game, double speed, std::optional<double> fraction) {
@@ -80,8 +79,7 @@ void Bus::resumeSavedPath(Game& game, double speed, std::optional<double> fracti
     follower.setPosition(*fraction);
     // The bus stands on its new path at once, as the fraction says; one saved at the end is again at an end.
     const Point placed = follower.position() >= 1 ? follower.path().back() : follower.path().at(follower.position());
-    x = placed.x;
-    y = placed.y;
+    moveTo(placed);
 }
 
 void Bus::fields(FieldVisitor& v) {

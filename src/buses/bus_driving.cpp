@@ -91,7 +91,7 @@ void Bus::controlSpeedWhenBlocked(Game& game) {
     if (blocked(game)) {
         setPathSpeed(0);
         // Two buses on one spot would hold each other for ever; the blocked one drives the other on.
-        if (Bus* other = game.room.overlapping<Bus>(*this))
+        if (Bus* other = game.room.movingOverlapping<Bus>(*this))
             other->setPathSpeed(conditionSpeed(kPushSpeed));
         return;
     }
@@ -102,7 +102,7 @@ bool Bus::blockerAhead(Game& game, double lookAhead) const {
     const Point u = headingStep(moving);
     const Box ahead = collisionBox(game.sprites(), u.x * lookAhead, u.y * lookAhead);
     // The lights first: their search is the cheaper one.
-    return game.room.anyFixedOverlapping<TrafficLight>(ahead) || game.room.overlappingBox<Bus>(ahead, this);
+    return game.room.anyFixedOverlapping<TrafficLight>(ahead) || game.room.movingOverlappingBox<Bus>(ahead, this);
 }
 
 bool Bus::onCrack(Game& game) const {

@@ -94,8 +94,7 @@ int standOf(const Bus& bus) {
 void startFromStand(Game&, Bus& bus) {
     bus.setTimer(Bus::NoWayTest, kFirstNoWayTestOut);
     bus.follower.end();
-    bus.x = kGaragePoint.x;
-    bus.y = kGaragePoint.y;
+    bus.moveTo(kGaragePoint);
     // The garage point stands for stop `reached` + 1 and the bus heads for the stop after it; where that lies
     // beyond the route the lap would end on an unset goal, its no-way test would find it on the garage point
     // and put it back in a stand, so it starts from stop 1 at once.
@@ -221,8 +220,7 @@ bool Bus::parkInFreeStand(Game& game) {
     }
     error = kFullPatience;
     follower.end();
-    x = standPoint(k).x;
-    y = standPoint(k).y;
+    moveTo(standPoint(k));
     parking = 2;
     garageStandFlag(game.g, k) = kStandTaken;
     leaveSelection(game, *this);

@@ -108,8 +108,7 @@ void auditGarageStands(Game& game, RepairAudit& audit) {
                 occupied[static_cast<std::size_t>(to)] = true;
                 line << "moved to stand " << to;
                 audit.found(line.str(), [&extra, to] {
-                    extra.x = standPoint(to).x;
-                    extra.y = standPoint(to).y;
+                    extra.moveTo(standPoint(to));
                 });
             } else {
                 line << "no stand is free, so it is sent out of the garage";

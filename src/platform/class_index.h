@@ -14,6 +14,13 @@ class ClassIndex {
 public:
     using Instances = std::vector<std::unique_ptr<Instance>>;
     using Members = std::vector<Instance*>;
+    // An instance with the position it had when its list was taken.
+    struct Spot {
+        double x;
+        double y;
+        Instance* instance;
+    };
+    using Spots = std::vector<Spot>;
 
     // The instances of class T (subclasses included) among the room's instances, in creation order; `nextId` is
     // the id the room will give its next instance. A class's list is made at its first query and afterwards only
@@ -35,6 +42,18 @@ public:
         return entry.byX;
     }
 
+    // The list's instances with their positions, sorted by x, for classes whose instances move: an instance whose
+    // position is not a number is left out, as no box contains it. The spots are taken again whenever the list has changed or `moves` (the room's count of moves) is not the count it was
+    // taken at.
+    template <class T>
+    const Spots& spotsByX(const Instances& instances, int nextId, long moves) {
+        Entry& entry = current<T>(instances, nextId);
+        if (!entry.spotsCurrent) takeSpots(entry);
+        else if (entry.spotsMoves != moves) refreshSpots(entry);
+        entry.spotsMoves = moves;
+        return entry.spots;
+    }
+
     // Forgets the removed instances, before the room destroys them.
     void dropRemoved();
     void clear() { entries_.clear(); }
@@ -45,6 +64,9 @@ private:
         int nextId = 0;  // instances with this id or later have not been looked at yet
         Members byX;
         bool byXCurrent = false;
+        Spots spots;
+        bool spotsCurrent = false;  // the spots are all the members'
+        long spotsMoves = 0;
     };
     using Belongs = bool (*)(const Instance&);
 
@@ -71,6 +93,8 @@ private:
     }
     static void catchUp(Entry& entry, const Instances& instances, int nextId, Belongs belongs);
     static void sortByX(Entry& entry);
+    static void takeSpots(Entry& entry);
+    static void refreshSpots(Entry& entry);
 
     // Entries by slot, each on its own, so a list handed out stays where it is when later classes join.
     std::vector<std::unique_ptr<Entry>> entries_;

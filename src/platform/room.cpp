@@ -10,6 +10,12 @@ void Instance::setTimer(int n, double steps) {
     writtenAt_[i] = room_ ? room_->stepNumber() : 0;
 }
 
+void Instance::moveTo(Point p) {
+    x = p.x;
+    y = p.y;
+    if (room_) ++room_->moves_;
+}
+
 double Room::longestReach(SpriteTable sprites) {
     double reach = 0;
     for (const SpriteMeta& m : sprites)
@@ -64,6 +70,8 @@ void Room::clear() {
 
 void Room::step(Game& game, StepContext ctx) {
     ++step_;
+    ++moves_;  // positions may have been written since the last step
+    stepping_ = true;
     const StepPart part = ctx.part;
     const bool frame = part != StepPart::Simulation;     // input and drawing come once a frame
     const bool simulation = part != StepPart::Interface;  // so does one simulation step, unless paused
@@ -87,6 +95,7 @@ void Room::step(Game& game, StepContext ctx) {
     if (simulation) phase(PathStep, [&](Instance& i) { i.onPathStep(game); });
     if (!frame) {
         dropRemoved();
+        stepping_ = false;
         return;
     }
     ctx.draws.setRecording(ctx.drawFrame);
@@ -97,6 +106,7 @@ void Room::step(Game& game, StepContext ctx) {
     phase(DrawWorld, [&](Instance& i) { i.drawWorld(game, ctx.draws); });
     phase(DrawScreen, [&](Instance& i) { i.drawScreen(game, ctx.draws); });
     dropRemoved();
+    stepping_ = false;
 }
 
 void Room::dropRemoved() {

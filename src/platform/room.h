@@ -57,6 +57,9 @@ public:
     const std::array<double, kTimers>& timers() const { return timers_; }
 
     Point position() const { return {x, y}; }
+    // Where a step moves an instance of a class the room finds by movingOverlapping: the room sorts such
+    // positions once a step, and notices only the moves made here.
+    void moveTo(Point p);
     // The collision box at the instance's position moved by (dx, dy); empty without a mask.
     Box collisionBox(SpriteTable sprites, double dx = 0, double dy = 0) const {
         if (mask < 0 || static_cast<std::size_t>(mask) >= sprites.size()) return {};
@@ -220,6 +223,29 @@ public:
         }
         return nullptr;
     }
+    // The same for a class whose instances move (buses, which every bus looks ahead for in every step): inside a
+    // step it looks only at the instances within reach on x, their positions sorted once for all the queries
+    // until something moves. It holds as long as a position written during a step is written by moveTo.
+    template <class T>
+    T* movingOverlapping(const Instance& self, double dx = 0, double dy = 0) {
+        return movingOverlappingBox<T>(self.collisionBox(sprites_, dx, dy), &self);
+    }
+    template <class T>
+    T* movingOverlappingBox(const Box& box, const Instance* except = nullptr) {
+        if (!stepping_) ++moves_;  // between steps anyone may write a position
+        const Box near = withinReach(box);
+        const ClassIndex::Spots& spots = index_.spotsByX<T>(instances_, nextId_, moves_);
+        auto it = std::ranges::lower_bound(spots, near.left, std::less{}, &ClassIndex::Spot::x);
+        // Sorted by x, not by creation: the first in creation order is the one with the lowest id.
+        Instance* first = nullptr;
+        for (; it != spots.end() && it->x < near.right; ++it) {
+            Instance* inst = it->instance;
+            if (near.contains({it->x, it->y}) && !inst->removed_ && inst != except &&
+                (!first || inst->id_ < first->id_) && box.overlaps(inst->collisionBox(sprites_)))
+                first = inst;
+        }
+        return static_cast<T*>(first);
+    }
     // Whether any instance of class T overlaps the box, for a class whose instances never move once made (they
     // may change their shape): such a class is kept sorted by position, and the search looks only at the
     // instances within reach. It holds as long as nothing writes their position after their creation.
@@ -237,6 +263,7 @@ public:
     }
 
 private:
+    friend class Instance;
     // How far any collision box reaches from its instance's position, and one unit more against rounding.
     static double longestReach(SpriteTable sprites);
     // Where the position of an instance must lie for its collision box to meet the box.
@@ -286,6 +313,8 @@ private:
     std::array<std::vector<Instance*>, kPhases> handlers_;  // for each phase, its instances in creation order
     bool removalsPending_ = false;
     long step_ = 0;
+    bool stepping_ = false;
+    long moves_ = 0;  // counts the moves that make sorted positions stale
     int nextId_ = 100000;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -248,6 +249,49 @@ TEST_F(RoomTest, TheFixedInstanceSearchFollowsCreationRemovalAndShape) {
     right->mask = kNoSprite;
     EXPECT_FALSE(hits(520)) << "a shape given up";
     EXPECT_TRUE(hits(300));
+}
+
+// The search for instances that move finds what the plain overlap test finds: after a move inside a step, after
+// a position written between steps, among several (the first made), and never an instance without a position.
+TEST_F(RoomTest, TheMovingInstanceSearchSeesEveryMove) {
+    Room& room = h.game().room;
+    const auto at = [&](double x, const std::string& name) -> Probe& {
+        Probe& p = room.create<Probe>(h.game(), x, 100, &log, name);
+        p.mask = art::spr_cell;
+        return p;
+    };
+    const Box probeBox{600, 90, 601, 91};
+    const auto found = [&] {
+        Probe* moving = room.movingOverlappingBox<Probe>(probeBox);
+        EXPECT_EQ(moving, room.overlappingBox<Probe>(probeBox)) << "both searches find the same";
+        return moving ? moving->name() : std::string("none");
+    };
+    Probe& mover = at(100, "mover");
+    Probe& later = at(1000, "later");
+    std::vector<std::string> seen;
+    mover.onStepHook = [&](Probe& self) {
+        seen.push_back(found());
+        self.moveTo({610, 100});
+        seen.push_back(found());
+    };
+    h.step();
+    mover.onStepHook = nullptr;
+    EXPECT_EQ(seen, (std::vector<std::string>{"none", "mover"})) << "a move inside a step";
+
+    mover.x = 100;
+    EXPECT_EQ(found(), "none") << "a position written between steps";
+    later.x = 590;
+    EXPECT_EQ(found(), "later");
+    mover.x = 620;
+    EXPECT_EQ(found(), "mover") << "of two, the one made first, though further along x";
+
+    mover.x = std::nan("");
+    EXPECT_EQ(found(), "later") << "a position that is no number is in no box";
+    h.step();
+    mover.x = 605;
+    EXPECT_EQ(found(), "mover") << "and found again once it has a position";
+    room.remove(mover);
+    EXPECT_EQ(found(), "later") << "removed instances are never found";
 }
 
 // A subclass, as station orientations or light kinds may be: a query for the base finds it too.
