@@ -1,7 +1,9 @@
 #include "world/effects.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <optional>
 
 #include "art/catalog.h"
 #include "platform/fields.h"
@@ -38,6 +40,7 @@ ParticleType smokeAType() {
     t.gravityDirection = 90;
     t.colours = {kBlack, kDarkGrey, kGrey};
     t.alphas = {0.5, 0.2, 0};
+    t.drawnOnly = true;
     return t;
 }
 
@@ -53,17 +56,20 @@ ParticleType smokeBType() {
     t.gravityDirection = 90;
     t.colours = {kBlack, kBlack, kDarkGrey};
     t.alphas = {0, 0.5, 0};
+    t.drawnOnly = true;
     return t;
 }
+
+constexpr std::uint64_t kDrawnOnlySeedMix = 0x5eed5eedf00dULL;
 
 // The smoke routine sets a type's size range before each puff: larger the farther from the centre.
 void setSmokeSize(ParticleType& type, double r, double radius, double wiggle) {
     type.size = {{0.001 + r / (radius + 40), 0.02 + r / (radius + 10)}, 0.005, wiggle};
 }
 
-Point pickInDisc(Game& game, Point centre, double radius, double& r) {
-    const double theta = game.rng.real(2 * std::numbers::pi);
-    r = game.rng.real(radius);
+Point pickInDisc(Rng& rng, Point centre, double radius, double& r) {
+    const double theta = rng.real(2 * std::numbers::pi);
+    r = rng.real(radius);
     return {centre.x + r * std::cos(theta), centre.y + r * std::sin(theta)};
 }
 
@@ -71,13 +77,16 @@ Point pickInDisc(Game& game, Point centre, double radius, double& r) {
 
 std::array<ParticleType, 3> defaultParticleTypes() { return {coinType(), smokeAType(), smokeBType()}; }
 
-void Effects::onCreate(Game&) {
+void Effects::onCreate(Game& game) {
     depth = kDepth;
     types = defaultParticleTypes();
+    // A fixed seed gives the same exhaust on every run, on a sequence of its own.
+    const std::optional<std::uint64_t> seed = game.seed();
+    drawnOnlyRng = Rng(seed ? std::optional<std::uint64_t>(*seed ^ kDrawnOnlySeedMix) : std::nullopt);
 }
 
 void Effects::onStep(Game& game) {
-    for (ParticleSystem* system : {&above, &middle, &below}) system->step(types, game.rng);
+    for (ParticleSystem* system : {&above, &middle, &below}) system->step(types, game.rng, drawnOnlyRng);
 }
 
 void Effects::drawWorld(Game& game, DrawList& out) {
@@ -94,17 +103,18 @@ void Effects::fields(FieldVisitor& v) {
 void smoke(Game& game, double x, double y, double radius, int count) {
     Effects* effects = game.room.first<Effects>();
     if (!effects) return;
+    Rng& rng = effects->drawnOnlyRng;
     for (int n = 0; n < count; ++n) {
         double r = 0;
-        Point at = pickInDisc(game, {x, y}, radius, r);
+        Point at = pickInDisc(rng, {x, y}, radius, r);
         setSmokeSize(effects->types[particle::my_smoke_power_plant], r, radius, 0);
-        effects->above.emit(effects->types, particle::my_smoke_power_plant, at, game.rng);
+        effects->above.emit(effects->types, particle::my_smoke_power_plant, at, rng);
         for (int puff = 0; puff < 2; ++puff) {
-            at = pickInDisc(game, {x, y}, radius, r);
+            at = pickInDisc(rng, {x, y}, radius, r);
             const std::array<ParticleSystem*, 3> systems{&effects->above, &effects->below, &effects->middle};
-            ParticleSystem* into = systems[static_cast<std::size_t>(game.rng.integer(0, 2))];
+            ParticleSystem* into = systems[static_cast<std::size_t>(rng.integer(0, 2))];
             setSmokeSize(effects->types[particle::my_smoke_power_plant_2], r, radius, 0.1);
-            into->emit(effects->types, particle::my_smoke_power_plant_2, at, game.rng);
+            into->emit(effects->types, particle::my_smoke_power_plant_2, at, rng);
         }
     }
 }

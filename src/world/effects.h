@@ -32,6 +32,8 @@ public:
     ParticleSystem above{kDepth + kAboveOffset};
     ParticleSystem middle{kDepth};
     ParticleSystem below{kDepth};
+    // Where exhaust draws its chance: seeded from the game's seed and never saved, apart from the game's source.
+    Rng drawnOnlyRng;
 };
 
 // The settings of the three types as a new game loads them.

@@ -77,6 +77,7 @@ public:
     long steps() const { return totalSteps_; }
     const std::filesystem::path& saveDir() const { return options_.saveDir; }
     double autosaveSteps() const { return options_.autosaveSteps; }
+    std::optional<std::uint64_t> seed() const { return options_.seed; }
     SpriteTable sprites() const { return room.sprites(); }
 
     Globals g;

@@ -49,9 +49,10 @@ void ParticleSystem::emit(std::span<const ParticleType> types, ParticleTypeId ty
     particles_.push_back(p);
 }
 
-void ParticleSystem::step(std::span<const ParticleType> types, Rng& rng) {
+void ParticleSystem::step(std::span<const ParticleType> types, Rng& gameRng, Rng& drawnOnlyRng) {
     for (Particle& p : particles_) {
         const ParticleType& t = types[p.type];
+        Rng& rng = t.drawnOnly ? drawnOnlyRng : gameRng;
         // Move by this step's velocity first, so a particle's first step is the motion it was emitted with.
         const double heading = (p.direction + swing(t.direction, rng)) * kRadiansPerDegree;
         const double speed = p.speed + swing(t.speed, rng);

@@ -40,6 +40,9 @@ struct ParticleType {
     double gravityDirection = 270;  // ...toward this direction
     std::array<Colour, 3> colours{kWhite, kWhite, kWhite};  // tint at the start, middle and end of life
     std::array<double, 3> alphas{1, 1, 1};
+    // Made only in frames that are drawn (exhaust): its chance comes from the effects' own random source, so
+    // whether frames are drawn never changes the game.
+    bool drawnOnly = false;
 };
 
 using ParticleTypeId = std::size_t;
@@ -61,7 +64,8 @@ public:
 
     void emit(std::span<const ParticleType> types, ParticleTypeId type, Point at, Rng& rng);
     // Moves every particle one step, then drops the ones whose life is over.
-    void step(std::span<const ParticleType> types, Rng& rng);
+    // Each particle draws on `rng`, or on `drawnOnlyRng` for a type made only in drawn frames.
+    void step(std::span<const ParticleType> types, Rng& rng, Rng& drawnOnlyRng);
     void draw(std::span<const ParticleType> types, const View& view, SpriteTable sprites, DrawList& out) const;
 
     double depth() const { return depth_; }

@@ -41,23 +41,23 @@ TEST(ParticleTest, CoinsRiseThenGravityPullsThemDownWithinTheirLife) {
         EXPECT_GE(p.size, 0.2);
         EXPECT_LE(p.size, 0.5);
     }
-    system.step(types, rng);
+    system.step(types, rng, rng);
     const std::vector<double> first = heights();
     for (double y : first) {
         EXPECT_GE(500 - y, 3 * std::sin(70 * std::numbers::pi / 180) - 1e-9);  // rose by about 3 to 5
         EXPECT_LE(500 - y, 5);
     }
-    system.step(types, rng);
+    system.step(types, rng, rng);
     const std::vector<double> second = heights();
     for (std::size_t k = 0; k < first.size(); ++k) {
         const double rise1 = 500 - first[k], rise2 = first[k] - second[k];
         EXPECT_NEAR(rise1 - rise2, 0.099, 0.002);  // gravity takes 0.099 off the rise every step
     }
-    for (int s = 3; s <= 39; ++s) system.step(types, rng);
+    for (int s = 3; s <= 39; ++s) system.step(types, rng, rng);
     EXPECT_EQ(system.count(), 200);  // no coin lives less than 40 steps
-    for (int s = 40; s <= 69; ++s) system.step(types, rng);
+    for (int s = 40; s <= 69; ++s) system.step(types, rng, rng);
     for (const Particle& p : system.particles()) EXPECT_EQ(p.life, 70);
-    system.step(types, rng);
+    system.step(types, rng, rng);
     EXPECT_EQ(system.count(), 0);
 }
 
@@ -94,7 +94,7 @@ TEST_P(SmokeLookTest, LifeTintAndOpacityFollowTheType) {
     };
     EXPECT_EQ(look().colour, c.startTint);
     EXPECT_DOUBLE_EQ(look().alpha, c.startAlpha);
-    for (int s = 0; s < 5; ++s) one.step(types, rng);
+    for (int s = 0; s < 5; ++s) one.step(types, rng, rng);
     EXPECT_EQ(look().colour, c.middleTint);
     EXPECT_DOUBLE_EQ(look().alpha, c.middleAlpha);
 }
