@@ -30,9 +30,7 @@ protected:
     void SetUp() override {
         BusTest::SetUp();
         // The road in the middle of the screen, well away from the panel's controls at its bottom.
-        const Point mid = cellCentre({25, 25});
-        h.game().view.x = mid.x - kScreenWidth / 2;
-        h.game().view.y = mid.y - kScreenHeight / 2;
+        h.centreViewOn({25, 25});
         layStraightRoad();
         clickButton(kStationButton);
         for (Cell c : {kStationA, kStationB, kStationC, kStationD, kStationE}) h.leftClickCell(c);

@@ -37,9 +37,7 @@ protected:
 
     void SetUp() override {
         h.step(32);
-        const Point mid = cellCentre({23, 28});
-        h.game().view.x = mid.x - kScreenWidth / 2;
-        h.game().view.y = mid.y - kScreenHeight / 2;
+        h.centreViewOn({23, 28});
         // Won already: the fleets and fuels bought here would win achievements, whose rewards change the money.
         for (const Achievement& a : kAchievements) g().*a.state = kAchievementAcknowledged;
     }

@@ -15,9 +15,7 @@ protected:
     // The view on the middle of the board, so the cells the tests click lie clear of the side buttons.
     void SetUp() override {
         StationTest::SetUp();
-        const Point mid = cellCentre({25, 25});
-        h.game().view.x = mid.x - kScreenWidth / 2;
-        h.game().view.y = mid.y - kScreenHeight / 2;
+        h.centreViewOn({25, 25});
     }
     ActionResult place(Cell c) { return qv::placeStation(game(), c); }
     // A station placed by the action, and its sign with the station's cell noted as its panel notes it.

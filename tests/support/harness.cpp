@@ -118,6 +118,12 @@ void Harness::leftClickScreen(Point p) {
     leftClick();
 }
 
+void Harness::centreViewOn(Cell c) {
+    const Point p = cellCentre(c);
+    game().view.x = p.x - kScreenWidth / 2;
+    game().view.y = p.y - kScreenHeight / 2;
+}
+
 void Harness::leftClickCellInView(Cell c) {
     const Point p = cellCentre(c);
     View& v = game().view;

@@ -63,6 +63,8 @@ public:
     void leftClickCell(Cell c);
     void rightClickCell(Cell c);
     void leftClickScreen(Point p);
+    // Puts the view's top left corner so the cell stands in the middle of a 1024 x 768 screen at home zoom.
+    void centreViewOn(Cell c);
     // Scrolls the map until the cell lies in the middle of the screen, clear of the panels at the bottom and the
     // cards at the top, as a player does before clicking a cell they hide; then clicks it and scrolls back.
     void leftClickCellInView(Cell c);

@@ -26,9 +26,7 @@ public:
     // The view on the middle of the board, so the cells the tests click lie clear of the side buttons.
     void SetUp() override {
         EmptyBoardTest::SetUp();
-        const Point mid = cellCentre({25, 25});
-        h.game().view.x = mid.x - kScreenWidth / 2;
-        h.game().view.y = mid.y - kScreenHeight / 2;
+        h.centreViewOn({25, 25});
     }
 
     // Whether the last frame shows the text on the screen layer.

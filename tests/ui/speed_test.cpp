@@ -46,9 +46,7 @@ class SpeedTest : public BusTest {
 protected:
     void SetUp() override {
         BusTest::SetUp();
-        const Point mid = cellCentre({25, 25});
-        h.game().view.x = mid.x - kScreenWidth / 2;
-        h.game().view.y = mid.y - kScreenHeight / 2;
+        h.centreViewOn({25, 25});
         layStraightRoad();
         clickButton(kStationButton);
         for (Cell c : {kStationWest, kStationEast}) h.leftClickCell(c);
