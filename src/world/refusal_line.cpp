@@ -27,7 +27,7 @@ namespace {
 // A release on a side button switches tools; whatever the tool did under it was no attempt of the player's.
 bool onSideButton(const Game& game) {
     const Point p = game.input.gui(0);
-    return std::ranges::any_of(kAllSideButtons, [p](const Circle& b) { return b.contains(p); });
+    return std::ranges::any_of(kSideButtons, [p](const HitArea& b) { return contains(b, p); });
 }
 
 }  // namespace

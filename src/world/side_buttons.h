@@ -14,8 +14,6 @@ inline constexpr Circle kTrafficLightButton{{978, 300}, 50};
 inline constexpr Circle kDemolishButton{{46, 120}, 50};
 inline constexpr Circle kRepairButton{{46, 210}, 50};
 inline constexpr Circle kSettingsButton{{46, 300}, 50};
-inline constexpr std::array<Circle, 6> kAllSideButtons{kRoadButton,     kStationButton, kTrafficLightButton,
-                                                       kDemolishButton, kRepairButton,  kSettingsButton};
 inline constexpr std::array<HitArea, 6> kSideButtons{kRoadButton,     kStationButton, kTrafficLightButton,
                                                      kDemolishButton, kRepairButton,  kSettingsButton};
 
