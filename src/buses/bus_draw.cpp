@@ -12,25 +12,17 @@
 namespace qv {
 
 namespace {
-// The bus image stands 5 right of and 7.5 above the road point under the bus.
-constexpr Point kBusOffset{3755, -45};
-constexpr Point kMarkerOffset{3750, -37};
 constexpr double kMarkerDepth = -1000;  // over the houses, like the cell marker
-constexpr Point kWornMarkOffset{3755, -88};  // the blinking mark of a badly worn bus, above its picture
+constexpr Point kWornMarkLift{5, -50.5};  // the blinking mark of a badly worn bus, above its picture
 constexpr double kSmokeSpread = 0.1;
-// Where the exhaust sits for each heading class 1..4 (+x, -y, -x, +y), from the projected bus position.
-constexpr std::array<Point, 4> kExhaust{{{3725, -55}, {3740, -25}, {3778, -30}, {3770, -54}}};
-
-Point projectedAt(Point g, Point offset) {
-    const Point p = project(g);
-    return {p.x + offset.x, p.y + offset.y};
-}
+// Where the exhaust sits for each heading class 1..4 (+x, -y, -x, +y), from the road's world point under the bus.
+constexpr std::array<Point, 4> kExhaust{{{-25, -17.5}, {-10, 12.5}, {28, 7.5}, {20, -16.5}}};
 }  // namespace
 
 // Unset stops all fall on one point near the top of the board; every slot is drawn all the same.
 void drawRouteMarkers(const Bus& bus, DrawList& out) {
     for (int k = 1; k <= kRouteStops; ++k) {
-        const Point at = projectedAt(bus.stop(k), kMarkerOffset);
+        const Point at = gridToWorld(bus.stop(k), kRouteMarkLift);
         out.image(Layer::World,
                   {.sprite = art::spr_destinations, .frame = k - 1, .x = at.x, .y = at.y, .depth = kMarkerDepth});
     }
@@ -43,7 +35,7 @@ void Bus::drawWorld(Game& game, DrawList& out) {
     if (!out.recording()) return;
     if (selected == 1 && parking != 2) drawRouteMarkers(*this, out);
     if (broken == 1) return;
-    const Point at = projectedAt(position(), kBusOffset);
+    const Point at = gridToWorld(position(), kOnRoadImageLift);
     out.image(Layer::World, {.sprite = sprite,
                              .frame = static_cast<int>(frame),
                              .x = at.x,
@@ -52,12 +44,12 @@ void Bus::drawWorld(Game& game, DrawList& out) {
                              .tint = tint});
     const int heading = static_cast<int>(moving);
     if (service1 < kBadlyWornCondition && heading >= 1 && heading <= 4) {
-        const Point puff = projectedAt(position(), kExhaust[static_cast<std::size_t>(heading - 1)]);
+        const Point puff = gridToWorld(position(), kExhaust[static_cast<std::size_t>(heading - 1)]);
         smoke(game, puff.x, puff.y, kSmokeSpread, 1);
     }
     // The panel's condition lamp, lit above the bus in every other blink phase, so a worn bus is seen unselected.
     if (service1 < kBadlyWornCondition && villog == 1) {
-        const Point mark = projectedAt(position(), kWornMarkOffset);
+        const Point mark = gridToWorld(position(), kWornMarkLift);
         out.image(Layer::World, {.sprite = art::spr_lamp_01, .frame = 1, .x = mark.x, .y = mark.y,
                                  .depth = kMarkerDepth});
     }

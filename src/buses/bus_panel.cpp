@@ -31,7 +31,6 @@ using namespace art::bus_panel;
 constexpr std::array<ScreenRect, 4> kConsoleShape{{
     {62, 130, 1016, 224}, {262, 55, 765, 224}, {415, 8, 612, 224}, {900, 75, 1000, 175}}};
 // The view centres on the point the bus's image is drawn at.
-constexpr Point kBusImageOffset{3755, -45};
 constexpr int kFaresFont = 2;
 constexpr int kSmallPrintFont = 6;
 constexpr double kSmallPrintScale = 0.5;  // the model's name and the dial marks are font6 at half its size
@@ -222,9 +221,9 @@ void drawBusPanel(Game& game, Bus& bus, DrawList& out) {
 }
 
 void centreViewOnBusAt(View& v, Point road) {
-    const Point p = project(road);
-    v.x = (p.x + kBusImageOffset.x) - v.w / 2;
-    v.y = (p.y + kBusImageOffset.y) - v.h / 2;
+    const Point p = gridToWorld(road, kOnRoadImageLift);
+    v.x = p.x - v.w / 2;
+    v.y = p.y - v.h / 2;
 }
 
 void followWithView(Game& game, const Bus& bus) {

@@ -17,7 +17,7 @@ constexpr int kDeselectTimer = 0;
 constexpr double kDeselectDelay = 10;  // the panel is gone before another bus can be picked
 
 // The point a click on cell (i, j) measures buses from, a little toward the cell's top corner.
-Point pickPoint(Cell c) { return {75.0 * c.i + 25, 75.0 * c.j + 15}; }
+Point pickPoint(Cell c) { return {kCellH * c.i + 25, kCellH * c.j + 15}; }
 
 bool selectionAllowed(Game& game) {
     const Globals& g = game.g;

@@ -36,8 +36,6 @@ constexpr double kRepairable = 100;           // below it a breakdown clears by 
 constexpr std::array<int, 7> kBreakdownChecks{5, 10, 15, 20, 30, 60, 90};
 constexpr double kPageDownWear = 10;
 constexpr double kFirstNoWayTestOut = 380;
-// The bus image stands here from the road point under the bus; the view and the blast centre on it.
-constexpr Point kImageOffset{3755, -45};
 
 // One uniform pick among a figure's values; a repeated value weighs double.
 template <std::size_t N>
@@ -50,10 +48,8 @@ bool onItsWay(const Bus& bus) { return bus.pathPosition() > 0 && bus.pathPositio
 bool standsOn(const Bus& bus, Point p) { return bus.x == p.x && bus.y == p.y; }
 bool atGaragePoint(const Bus& bus) { return standsOn(bus, kGaragePoint); }
 
-Point imagePoint(const Bus& bus) {
-    const Point p = project(bus.position());
-    return {p.x + kImageOffset.x, p.y + kImageOffset.y};
-}
+// Where the bus's picture stands; the view and the blast centre on it.
+Point imagePoint(const Bus& bus) { return gridToWorld(bus.position(), kOnRoadImageLift); }
 
 // The bus gives up the selection it holds; the global selection goes only with the bus the panel controls, so
 // that another bus selected since keeps its panel.

@@ -28,7 +28,6 @@ constexpr Point kOffBoard{100, 100};
 constexpr Point kFullRouteMessage{500, 134};
 
 // The marks of a leg the bus cannot drive, drawn over the houses and the route markers.
-constexpr Point kRoadPointOffset{3750, -37};  // from a projected grid point to the world point of its road
 constexpr double kLegDepth = -1001;
 constexpr Colour kLegMark{205, 38, 38};
 constexpr double kDash = 8;
@@ -42,10 +41,7 @@ constexpr Colour kNoteBody{34, 40, 52};
 constexpr Colour kNoteText{254, 180, 65};
 constexpr double kNoteAlpha = 0.9;
 
-Point roadPoint(Point grid) {
-    const Point p = project(grid);
-    return {p.x + kRoadPointOffset.x, p.y + kRoadPointOffset.y};
-}
+Point roadPoint(Point grid) { return gridToWorld(grid, kRouteMarkLift); }
 
 // A dashed line from the leg's start to its end, and a red cross halfway, so the mark does not rest on colour.
 void drawUndrivableLeg(DrawList& out, const RouteLeg& leg) {

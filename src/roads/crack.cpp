@@ -10,7 +10,7 @@ namespace qv {
 namespace {
 // Just in front of the road layer, behind everything standing on the map.
 constexpr double kCrackDepth = 9998;
-constexpr Point kDrawOffset{3760, -40};
+constexpr Point kImageLift{10, -2.5};
 }  // namespace
 
 void Crack::onCreate(Game&) {
@@ -23,10 +23,9 @@ void Crack::onStep(Game&) { depth = kCrackDepth; }
 
 void Crack::drawWorld(Game&, DrawList& out) {
     if (!out.recording()) return;  // fifty cracks on a busy map; a step nobody looks at skips them
-    const Point p = project(position());
+    const Point at = gridToWorld(position(), kImageLift);
     out.image(Layer::World,
-              {.sprite = sprite, .frame = static_cast<int>(frame), .x = p.x + kDrawOffset.x, .y = p.y + kDrawOffset.y,
-               .depth = depth});
+              {.sprite = sprite, .frame = static_cast<int>(frame), .x = at.x, .y = at.y, .depth = depth});
 }
 
 void Crack::fields(FieldVisitor& v) {

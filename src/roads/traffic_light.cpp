@@ -8,7 +8,7 @@ namespace qv {
 
 namespace {
 constexpr double kLightDepth = -108;  // in front of every map cell image
-constexpr Point kDrawOffset{3755, -53};
+constexpr Point kImageLift{5, -15.5};
 constexpr int kNightFrames = 6;
 constexpr double kFirstSwitch = 15;
 constexpr double kPhaseLength = 600;
@@ -101,12 +101,12 @@ bool TrafficLight::overlapsLightOfMyVariant(Game& game) {
 }
 
 void TrafficLight::drawWorld(Game& game, DrawList& out) {
-    const Point p = project(position());
+    const Point at = gridToWorld(position(), kImageLift);
     const int frame = static_cast<int>(irany) + (game.g.daytime == 1 ? kNightFrames : 0);
     out.image(Layer::World, {.sprite = sprite,
                              .frame = frame,
-                             .x = p.x + kDrawOffset.x,
-                             .y = p.y + kDrawOffset.y,
+                             .x = at.x,
+                             .y = at.y,
                              .depth = kLightDepth});
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "art/map_images.h"
+#include "platform/board_geometry.h"
 
 namespace qv::sdl {
 
@@ -36,28 +37,23 @@ SDL_Rect snappedRect(double x0, double x1, double y0, double y1) {
     return {left, top, right - left, bottom - top};
 }
 
-// The board the outline shows: 48 x 49 diamonds of 150 x 75 world pixels.
-constexpr int kOutlineCols = 48;
-constexpr int kOutlineRows = 49;
-constexpr double kCellHalfW = 75, kCellHalfH = 37.5, kBoardCentreX = 3750;
-
 }  // namespace
 
 void drawBoardOutline(SDL_Renderer* renderer, const View& view, int outW, int outH) {
     const double sx = outW / view.w, sy = outH / view.h;
     // Grid coordinates (u, v) in cells; cell (i, j) spans u in [i - 0.5, i + 0.5].
     const auto point = [&](double u, double v) {
-        return SDL_FPoint{static_cast<float>((kCellHalfW * (u - v) + kBoardCentreX - view.x) * sx),
-                          static_cast<float>((kCellHalfH * (u + v) - view.y) * sy)};
+        return SDL_FPoint{static_cast<float>((kCellW / 2 * (u - v) + kOriginX - view.x) * sx),
+                          static_cast<float>((kCellH / 2 * (u + v) - view.y) * sy)};
     };
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 70, 110, 60, 255);
-    for (int k = 0; k <= kOutlineCols; ++k) {
-        const SDL_FPoint a = point(k - 0.5, -0.5), b = point(k - 0.5, kOutlineRows - 0.5);
+    for (int k = 0; k <= kBoardCols; ++k) {
+        const SDL_FPoint a = point(k - 0.5, -0.5), b = point(k - 0.5, kBoardRows - 0.5);
         SDL_RenderDrawLineF(renderer, a.x, a.y, b.x, b.y);
     }
-    for (int k = 0; k <= kOutlineRows; ++k) {
-        const SDL_FPoint a = point(-0.5, k - 0.5), b = point(kOutlineCols - 0.5, k - 0.5);
+    for (int k = 0; k <= kBoardRows; ++k) {
+        const SDL_FPoint a = point(-0.5, k - 0.5), b = point(kBoardCols - 0.5, k - 0.5);
         SDL_RenderDrawLineF(renderer, a.x, a.y, b.x, b.y);
     }
 }

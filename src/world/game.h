@@ -83,7 +83,7 @@ public:
     Globals g;
     CellGrid dsroad{0};
     CellGrid dshouse{kFreeLand};
-    PathGrid mproad{kBoardCols, kBoardRows, 75};
+    PathGrid mproad{kBoardCols, kBoardRows, kCellH};
     StationList stationlist{};
     CityList citylist{};
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/board_geometry.h"
+
 namespace qv {
 
-inline constexpr int kBoardCols = 48;
-inline constexpr int kBoardRows = 49;
 // What a read outside the board yields: equal to no code, neither less nor greater than any.
 inline constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 

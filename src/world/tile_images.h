@@ -7,6 +7,7 @@
 #include <span>
 
 #include "art/catalog.h"
+#include "platform/board_geometry.h"
 #include "world/cell_codes.h"
 
 namespace qv {
@@ -22,9 +23,14 @@ struct TileImage {
     double depthOffset;
 };
 
-// Scenery lies flat on its cell; houses and the town centre rise 52 pixels above it.
-constexpr TileImage floorImage(double code, SpriteId day, SpriteId night) { return {code, day, night, 3675, -37.5, 0}; }
-constexpr TileImage buildingImage(double code, SpriteId day, SpriteId night) { return {code, day, night, 3675, -89.5, 0}; }
+// Scenery lies flat on its cell, on the corner of its floor image; houses and the town centre rise 52 pixels above it.
+inline constexpr double kFloorX0 = kOriginX - kCellW / 2, kFloorY0 = -kCellH / 2, kBuildingRise = 52;
+constexpr TileImage floorImage(double code, SpriteId day, SpriteId night) {
+    return {code, day, night, kFloorX0, kFloorY0, 0};
+}
+constexpr TileImage buildingImage(double code, SpriteId day, SpriteId night) {
+    return {code, day, night, kFloorX0, kFloorY0 - kBuildingRise, 0};
+}
 
 // A code's images are consecutive rows in laying order, so a later image covers an earlier one. Large
 // station images sit one depth behind their cell, in the row of cells behind it.

@@ -13,7 +13,7 @@ void layHouseImages(Game& game, Cell c, bool night) {
     const double p = c.i - c.j;
     const double q = (c.i + c.j) / 2.0;
     for (const TileImage& image : tileImagesOf(game.dshouse.read(c.i, c.j))) {
-        game.tiles.add(night ? image.night : image.day, 0, 75 * p + image.x0, 75 * q + image.y0,
+        game.tiles.add(night ? image.night : image.day, 0, kCellW / 2 * p + image.x0, kCellH * q + image.y0,
                        cellDepth(c) + image.depthOffset);
     }
 }
