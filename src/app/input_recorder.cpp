@@ -13,6 +13,7 @@ void InputRecorder::event(const InputEvent& e, double windowW, double windowH) {
     ScriptCommand c;
     c.pointer = e.pointer;
     c.button = e.button;
+    c.finger = e.finger;
     switch (e.kind) {
         case K::Move:
             if (e.pointer >= 0 && e.pointer < Input::kPointers && windowW > 0 && windowH > 0)

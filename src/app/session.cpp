@@ -51,8 +51,14 @@ bool Session::apply(const ScriptCommand& c) {
             e.kind = InputEvent::Kind::Move;
             e.raw = worldToWindow(game_->view, in.area(), {c.x, c.y});
             break;
-        case K::Press: e.kind = InputEvent::Kind::Press; break;
-        case K::Release: e.kind = InputEvent::Kind::Release; break;
+        case K::Press:
+            e.kind = InputEvent::Kind::Press;
+            e.finger = c.finger;
+            break;
+        case K::Release:
+            e.kind = InputEvent::Kind::Release;
+            e.finger = c.finger;
+            break;
         case K::Wheel:
             e.kind = InputEvent::Kind::Wheel;
             e.amount = c.count;

@@ -1,4 +1,6 @@
-// Two pointers, their buttons, the wheel and keys, as one step sees them; events arrive between steps.
+// Two pointers, their buttons, the wheel and keys, as one step sees them; events arrive between steps. A finger
+// on the first pointer is told apart here, counted in steps: a tap is a left click, a finger that rests is a right
+// click, one that moves is a left drag.
 #pragma once
 
 #include <array>
@@ -34,11 +36,16 @@ struct InputEvent {
     Point raw;        // Move: window pixels
     int amount = 0;   // Wheel: +1 up, -1 down; KeyDown/KeyUp: key code; Resize: unused
     double w = 0, h = 0;  // Resize: window size
+    bool finger = false;  // Move/Press/Release: a finger on a touch screen, whose button is always Left
 };
 
 class Input {
 public:
     static constexpr int kPointers = 2;
+    // A first finger that stays within kTouchSlop screen units of where it came down for kTouchHoldSteps steps
+    // and is then lifted acts as a right-button click there, as the panels of the map's buildings open on.
+    static constexpr int kTouchHoldSteps = 30;
+    static constexpr double kTouchSlop = 8;
 
     // Queued events take effect at the start of the next step.
     void queue(const InputEvent& e) { pending_.push_back(e); }
@@ -55,6 +62,11 @@ public:
     const std::vector<int>& keysReleased() const { return keysReleased_; }
     bool keyPressed(int code) const;
     bool keyReleased(int code) const;
+
+    // Steps since the first pointer last moved, pressed or released a button or turned the wheel.
+    int stillSteps() const { return stillSteps_; }
+    // The first pointer is a finger: its last press or move came from a touch screen.
+    bool touching() const { return touching_; }
 
     double windowWidth() const { return windowW_; }
     double windowHeight() const { return windowH_; }
@@ -80,6 +92,13 @@ private:
     };
     static int index(Button b) { return static_cast<int>(b); }
     static int clampPointer(int p) { return p == 1 ? 1 : 0; }
+    // What the first finger is known to be while it is down.
+    enum class Finger { Up, Undecided, Dragging };
+    void fingerDown();
+    void fingerMoved();
+    void fingerLifted();
+    void beginFingerDrag();
+    void click(Button b);
 
     std::array<PointerState, kPointers> pointers_{};
     int wheel_ = 0;
@@ -87,6 +106,11 @@ private:
     std::vector<InputEvent> pending_;
     double windowW_ = kScreenWidth, windowH_ = kScreenHeight;
     GameArea area_;
+    Finger finger_ = Finger::Up;
+    Point fingerDownAt_;  // screen units
+    int fingerSteps_ = 0;
+    int stillSteps_ = 0;
+    bool touching_ = false;
 };
 
 }  // namespace qv

@@ -11,11 +11,12 @@ std::optional<Button> buttonOf(Uint8 sdlButton) {
 }
 
 
-InputEvent buttonEvent(bool down, int pointer, Button b) {
+InputEvent buttonEvent(bool down, int pointer, Button b, bool finger = false) {
     InputEvent e;
     e.kind = down ? InputEvent::Kind::Press : InputEvent::Kind::Release;
     e.pointer = pointer;
     e.button = b;
+    e.finger = finger;
     return e;
 }
 
@@ -102,7 +103,8 @@ void EventTranslator::translate(const SDL_Event& e, std::vector<InputEvent>& out
     }
 }
 
-// The first finger down is pointer 0, the second pointer 1; both act as a left button, so two make a pinch.
+// The first finger down is pointer 0, the second pointer 1, both a left button; the input layer tells a tap, a
+// resting finger and a drag apart, and two fingers make a pinch.
 void EventTranslator::finger(const SDL_TouchFingerEvent& f, Uint32 type, std::vector<InputEvent>& out) {
     int pointer = -1;
     for (int p = 0; p < Input::kPointers; ++p)
@@ -114,10 +116,12 @@ void EventTranslator::finger(const SDL_TouchFingerEvent& f, Uint32 type, std::ve
         fingers_[pointer] = f.fingerId;
     }
     if (pointer < 0) return;
-    out.push_back(moveTo(pointer, f.x * windowW_, f.y * windowH_));
-    if (type == SDL_FINGERDOWN) out.push_back(buttonEvent(true, pointer, Button::Left));
+    InputEvent move = moveTo(pointer, f.x * windowW_, f.y * windowH_);
+    move.finger = true;
+    out.push_back(move);
+    if (type == SDL_FINGERDOWN) out.push_back(buttonEvent(true, pointer, Button::Left, true));
     if (type == SDL_FINGERUP) {
-        out.push_back(buttonEvent(false, pointer, Button::Left));
+        out.push_back(buttonEvent(false, pointer, Button::Left, true));
         fingers_[pointer].reset();
     }
 }

@@ -49,6 +49,21 @@ TEST_F(GarageTest, RightReleaseOverTheBuildingOpensAndClosesThePanel) {
     EXPECT_EQ(garage().menu, Stands) << "open again once the latches are back at 0";
 }
 
+// A touch screen has no right button: a finger resting on the building opens the panel, a shorter touch does not.
+TEST_F(GarageTest, AFingerRestingOnTheBuildingOpensThePanel) {
+    h.pointerAtWorld(overHall());
+    h.fingerDown();
+    h.step(Input::kTouchHoldSteps - 2);
+    h.fingerUp();
+    EXPECT_EQ(garage().menu, Closed) << "one step short of a hold is a tap";
+    h.fingerDown();
+    h.step(Input::kTouchHoldSteps - 1);
+    EXPECT_EQ(garage().menu, Closed) << "nothing opens while the finger stays down";
+    h.fingerUp();
+    EXPECT_EQ(garage().menu, Stands);
+    EXPECT_EQ(g().clicked, 1);
+}
+
 TEST_F(GarageTest, PanelStaysClosedWhileAToolOrAnotherPanelIsOnOrTheReleaseMissesTheBuilding) {
     rightClickAt(cellCentre({26, 24}));
     EXPECT_EQ(garage().menu, Closed) << "a release over plain land";

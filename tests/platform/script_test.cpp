@@ -34,7 +34,7 @@ TEST(Script, ParsesEveryCommandAndFormatsItBack) {
         "step 10\n"
         "pointer 0 screen 978 120   # trailing comment\n"
         "pointer 1 world 3750.5 -20\n"
-        "press 0 left\nrelease 1 right\nwheel up\nwheel down\nkey 48\nkeyup 121\n"
+        "press 0 left\nrelease 1 right\npress 0 finger\nrelease 0 finger\nwheel up\nwheel down\nkey 48\nkeyup 121\n"
         "dump /tmp/state.json\r\nshot out.png";
     const ParsedScript s = parseScript(text);
     ASSERT_TRUE(s.errors.empty());
@@ -42,7 +42,8 @@ TEST(Script, ParsesEveryCommandAndFormatsItBack) {
     for (const auto& c : s.commands) back += formatCommand(c) + "\n";
     EXPECT_EQ(back,
               "step 10\npointer 0 screen 978 120\npointer 1 world 3750.5 -20\npress 0 left\nrelease 1 right\n"
-              "wheel up\nwheel down\nkey 48\nkeyup 121\ndump /tmp/state.json\nshot out.png\n");
+              "press 0 finger\nrelease 0 finger\nwheel up\nwheel down\nkey 48\nkeyup 121\ndump /tmp/state.json\n"
+              "shot out.png\n");
     EXPECT_EQ(s.commands[2].kind, ScriptCommand::Kind::PointerWorld);
     EXPECT_EQ(s.commands[2].line, 4);
 }
@@ -53,7 +54,7 @@ TEST(Script, StopsAtTheFirstBadLine) {
         {"step -1", "step needs a number of steps"},
         {"pointer 2 screen 1 1", "pointer needs P screen|world X Y"},
         {"pointer 0 moon 1 1", "pointer needs screen or world"},
-        {"press 0 middle", "press needs P left|right"},
+        {"press 0 middle", "press needs P left|right|finger"},
         {"wheel sideways", "wheel needs up or down"},
         {"key 999", "key needs a key code 0..255"},
         {"fly away", "unknown command fly"},

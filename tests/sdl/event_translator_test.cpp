@@ -1,4 +1,5 @@
-// The window's events as the game sees them: quick clicks, pointers on the bars beside the game, resizes.
+// The window's events as the game sees them: quick clicks, pointers on the bars beside the game, resizes, and
+// fingers: a tap, a finger that rests, a drag and a pinch.
 #include "sdl/event_translator.h"
 
 #include <gtest/gtest.h>
@@ -38,10 +39,10 @@ SDL_Event resized(int w, int h) {
     return e;
 }
 
-SDL_Event finger(Uint32 type, float x, float y) {
+SDL_Event finger(Uint32 type, float x, float y, SDL_FingerID id = 1) {
     SDL_Event e{};
     e.type = type;
-    e.tfinger.fingerId = 1;
+    e.tfinger.fingerId = id;
     e.tfinger.x = x;
     e.tfinger.y = y;
     return e;
@@ -74,6 +75,14 @@ protected:
         h.step();
     }
     double road(Cell c) { return h.game().dsroad.read(c.i, c.j); }
+    // A finger comes down on a window point, stays there for the steps, and is lifted.
+    void touch(Point at, int steps) {
+        const float x = static_cast<float>(at.x / kScreenWidth), y = static_cast<float>(at.y / kScreenHeight);
+        send({finger(SDL_FINGERDOWN, x, y)});
+        h.step(steps);
+        send({finger(SDL_FINGERUP, x, y)});
+        h.step();
+    }
 
     sdl::EventTranslator translator{kScreenWidth, kScreenHeight};
 };
@@ -92,6 +101,108 @@ TEST_F(WindowEventsTest, QuickClicksLayRoadAndNeverScrollTheView) {
     EXPECT_DOUBLE_EQ(h.game().view.x, before.x);
     EXPECT_DOUBLE_EQ(h.game().view.y, before.y);
     EXPECT_EQ(h.g().scrolling, 0);
+}
+
+TEST_F(WindowEventsTest, WithTheRoadToolATapLaysRoadAndARestingFingerRemovesIt) {
+    quickClick(kRoadButton.centre);
+    ASSERT_NE(h.game().room.first<RoadBuilder>(), nullptr);
+    const Cell cell{24, 26};
+    touch(windowPointOf(cell), Input::kTouchHoldSteps - 1);
+    h.step(30);
+    EXPECT_EQ(road(cell), 1) << "a short touch is a left click";
+    touch(windowPointOf(cell), Input::kTouchHoldSteps);
+    h.step(30);
+    EXPECT_EQ(road(cell), 0) << "a finger that rested acts as a right release";
+}
+
+TEST_F(WindowEventsTest, OneFingerDragsTheViewAndTwoPinchIt) {
+    const View home = h.game().view;
+    send({finger(SDL_FINGERDOWN, 0.5f, 0.5f)});
+    h.step();
+    for (int k = 1; k <= 10; ++k) {
+        send({finger(SDL_FINGERMOTION, 0.5f, 0.5f - 0.01f * static_cast<float>(k))});
+        h.step();
+    }
+    send({finger(SDL_FINGERUP, 0.5f, 0.4f)});
+    h.step();
+    EXPECT_GT(h.game().view.y, home.y + 50) << "the view follows a finger that moved";
+
+    for (int k = 0; k < 3; ++k) h.wheel(false);
+    ASSERT_GT(h.game().view.w, kScreenWidth);
+    send({finger(SDL_FINGERDOWN, 0.45f, 0.5f, 1), finger(SDL_FINGERDOWN, 0.55f, 0.5f, 2)});
+    h.step();
+    ASSERT_TRUE(h.game().input.held(0, Button::Left)) << "a second finger makes the first one's press";
+    send({finger(SDL_FINGERMOTION, 0.4f, 0.5f, 1), finger(SDL_FINGERMOTION, 0.6f, 0.5f, 2)});
+    h.step();
+    EXPECT_DOUBLE_EQ(h.game().view.w, kScreenWidth) << "spread fingers zoom in as far as a pinch goes";
+    send({finger(SDL_FINGERUP, 0.4f, 0.5f, 1), finger(SDL_FINGERUP, 0.6f, 0.5f, 2)});
+    h.step();
+    EXPECT_FALSE(h.game().input.held(1, Button::Left));
+}
+
+// What the first pointer's buttons did in the steps of one touch, as a bare input fed by the translator saw it.
+struct TouchSeen {
+    bool leftPressed = false, leftReleased = false, rightReleased = false;
+    Point rightReleasedAt;
+};
+
+TouchSeen touchSeen(int steps, float moveBy) {
+    sdl::EventTranslator t{kScreenWidth, kScreenHeight};
+    Input in;
+    const auto feed = [&](const SDL_Event& e) {
+        std::vector<InputEvent> out;
+        t.translate(e, out);
+        for (const InputEvent& ev : out) in.queue(ev);
+    };
+    TouchSeen seen;
+    const auto look = [&] {
+        in.beginStep();
+        seen.leftPressed = seen.leftPressed || in.pressed(0, Button::Left);
+        seen.leftReleased = seen.leftReleased || in.released(0, Button::Left);
+        if (in.released(0, Button::Right)) {
+            seen.rightReleased = true;
+            seen.rightReleasedAt = in.gui(0);
+        }
+    };
+    float x = 0.5f;
+    feed(finger(SDL_FINGERDOWN, x, 0.5f));
+    for (int k = 0; k < steps; ++k) {
+        if (k == steps / 2) {
+            x += moveBy / static_cast<float>(kScreenWidth);
+            feed(finger(SDL_FINGERMOTION, x, 0.5f));
+        }
+        look();
+    }
+    feed(finger(SDL_FINGERUP, x, 0.5f));
+    look();
+    return seen;
+}
+
+TEST(EventTranslator, AFingerThatRestsIsARightClickATapALeftOneAndAMovingFingerADrag) {
+    const int hold = Input::kTouchHoldSteps;
+    const struct {
+        const char* name;
+        int steps;
+        float moveBy;  // screen units, halfway through the touch
+        bool left, right;
+    } cases[] = {
+        {"a tap", 1, 0, true, false},
+        {"a touch one step short of a hold", hold - 1, 0, true, false},
+        {"a hold", hold, 0, false, true},
+        {"a long hold", 5 * hold, 0, false, true},
+        {"a hold with a tremble inside the slop", hold, static_cast<float>(Input::kTouchSlop), false, true},
+        {"a finger that moves past the slop", hold, static_cast<float>(Input::kTouchSlop) + 2, true, false},
+    };
+    for (const auto& c : cases) {
+        const TouchSeen seen = touchSeen(c.steps, c.moveBy);
+        EXPECT_EQ(seen.leftPressed, c.left) << c.name;
+        EXPECT_EQ(seen.leftReleased, c.left) << c.name;
+        EXPECT_EQ(seen.rightReleased, c.right) << c.name;
+        if (c.right) {
+            EXPECT_NEAR(seen.rightReleasedAt.x, 512 + c.moveBy, 1e-3) << c.name << ": where the finger was lifted";
+            EXPECT_NEAR(seen.rightReleasedAt.y, 384, 1e-3) << c.name;
+        }
+    }
 }
 
 std::vector<Point> movesOf(sdl::EventTranslator& t, const SDL_Event& e) {

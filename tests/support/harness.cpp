@@ -72,6 +72,20 @@ void Harness::release(Button b, int pointer) {
     step();
 }
 
+void Harness::fingerDown(int pointer) {
+    auto c = command(ScriptCommand::Kind::Press, pointer);
+    c.finger = true;
+    send(c);
+    step();
+}
+
+void Harness::fingerUp(int pointer) {
+    auto c = command(ScriptCommand::Kind::Release, pointer);
+    c.finger = true;
+    send(c);
+    step();
+}
+
 void Harness::leftClick(int pointer) {
     press(Button::Left, pointer);
     release(Button::Left, pointer);

@@ -55,6 +55,9 @@ public:
     void rightClick(int pointer = 0);
     void press(Button b, int pointer = 0);
     void release(Button b, int pointer = 0);
+    // A finger of a touch screen coming down or lifted, as pointer P (one step each).
+    void fingerDown(int pointer = 0);
+    void fingerUp(int pointer = 0);
     void wheel(bool up);
     void key(int code);     // press, one step
     void keyUp(int code);   // release, one step

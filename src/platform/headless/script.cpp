@@ -29,8 +29,10 @@ bool toCoordinate(std::string_view s, double& out) {
 
 bool toPointer(std::string_view s, int& out) { return toInt(s, out) && (out == 0 || out == 1); }
 
-bool toButton(std::string_view s, Button& out) {
-    if (s == "left") out = Button::Left;
+// A finger is the left button of a touch screen.
+bool toButton(std::string_view s, Button& out, bool& finger) {
+    finger = s == "finger";
+    if (s == "left" || finger) out = Button::Left;
     else if (s == "right") out = Button::Right;
     else return false;
     return true;
@@ -53,7 +55,8 @@ std::string parseWords(const Words& w, ScriptCommand& c) {
             return "pointer needs X and Y as numbers from -1000000 to 1000000";
     } else if (verb == "press" || verb == "release") {
         c.kind = verb == "press" ? K::Press : K::Release;
-        if (n != 3 || !toPointer(w[1], c.pointer) || !toButton(w[2], c.button)) return verb + " needs P left|right";
+        if (n != 3 || !toPointer(w[1], c.pointer) || !toButton(w[2], c.button, c.finger))
+            return verb + " needs P left|right|finger";
     } else if (verb == "wheel") {
         c.kind = K::Wheel;
         if (n != 2 || (w[1] != "up" && w[1] != "down")) return "wheel needs up or down";
@@ -156,7 +159,7 @@ std::string formatCommand(const ScriptCommand& c) {
     std::ostringstream out;
     out.imbue(std::locale::classic());
     out.precision(10);
-    const char* button = c.button == Button::Left ? "left" : "right";
+    const char* button = c.finger ? "finger" : c.button == Button::Left ? "left" : "right";
     switch (c.kind) {
         case K::Step: out << "step " << c.count; break;
         case K::PointerScreen: out << "pointer " << c.pointer << " screen " << c.x << ' ' << c.y; break;

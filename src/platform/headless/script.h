@@ -21,6 +21,7 @@ struct ScriptCommand {
     int count = 0;          // Step: steps; Key/KeyUp: key code; Wheel: +1 up, -1 down
     int pointer = 0;        // Pointer*/Press/Release
     Button button = Button::Left;
+    bool finger = false;    // Press/Release: a finger on a touch screen (`press P finger`)
     double x = 0, y = 0;    // Pointer*
     std::filesystem::path file;  // Dump/Shot
     std::string className;       // Create/Destroy: which class; the game says whether it knows it
