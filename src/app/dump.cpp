@@ -95,7 +95,7 @@ Json dumpState(const Game& game) {
     out["paused"] = game.speed.paused;
     out["simulation_steps"] = game.speed.simulationSteps;
     Json globals = Json::object();
-    game.g.forEach([&](const char* name, double value) { globals[name] = value; });
+    for (const GlobalEntry& global : kGlobalList) globals[global.name] = game.g.*global.value;
     out["globals"] = std::move(globals);
     out["view"] = {{"x", game.view.x}, {"y", game.view.y}, {"w", game.view.w}, {"h", game.view.h}};
     out["dsroad"] = gridJson(game.dsroad);

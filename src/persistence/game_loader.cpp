@@ -37,7 +37,7 @@ void warn(const std::string& file, const std::string& what) { std::cerr << "quin
 
 // The stored object count, when it is one: a whole number of at least 0.
 std::optional<double> objectCount(const SavedSection& source) {
-    const std::optional<double> count = source.present(kSavedInstancesKey);
+    const std::optional<double> count = source.present(kObjectCount.key);
     if (!count || *count < 0 || *count != std::floor(*count)) return std::nullopt;
     return count;
 }
@@ -46,7 +46,7 @@ std::optional<double> objectCount(const SavedSection& source) {
 bool loadGlobals(Game& game, const IniFile& ini) {
     const SavedSection source(ini, saveFileName(SaveFile::Save), kSection);
     Globals& g = game.g;
-    const auto read = [&](const SavedGlobal& s) {
+    const auto read = [&](const GlobalEntry& s) {
         const double largest = s.value == &Globals::money ? kLargestMoney : SavedSection::kLargestValue;
         std::optional<double> value = source.present(s.key, largest);
         // Money is whole in play; a fraction (a hand edit) would never go away.
@@ -56,20 +56,20 @@ bool loadGlobals(Game& game, const IniFile& ini) {
             value = std::floor(*value);
         }
         if (value) g.*s.value = *value;
-        else if (!s.missingKeepsNewGame) g.*s.value = 0;
+        else if (s.missing == WhenMissing::Zero) g.*s.value = 0;
     };
     if (source.number(kSaveFormatKey) > kSaveFormat)
         warn(source.file(), "saved by a newer game (save format " + formatNumber(source.number(kSaveFormatKey)) +
                                 "); what this game knows of it is loaded");
     const std::optional<double> count = objectCount(source);
     g.savedinstances = count.value_or(0);
-    for (const SavedGlobal& s : kGlobalsBeforeTimers) read(s);
+    forEachSavedGlobal(SavedAt::BeforeTimers, read);
     // 0 cancels a timer, so the day and night cycle goes on exactly where it stood.
     if (GameState* state = game.room.first<GameState>()) {
         restoreFields(*state, source);
         restartStoppedCycle(*state);
     }
-    for (const SavedGlobal& s : kGlobalsAfterTimers) read(s);
+    forEachSavedGlobal(SavedAt::AfterTimers, read);
     game.view.x = g.viewwidth;
     game.view.y = g.viewheight;
     // A view off the board would show empty ground until the player first drags it.

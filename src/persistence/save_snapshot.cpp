@@ -45,11 +45,12 @@ std::string globalsFile(Game& game, double counter) {
     g.viewheight = game.view.y;
     IniWriter out;
     out.section(kSection);
-    out.number(kSavedInstancesKey, g.savedinstances);
-    for (const SavedGlobal& s : kGlobalsBeforeTimers) out.number(s.key, g.*s.value);
+    const auto write = [&](const GlobalEntry& saved) { out.number(saved.key, g.*saved.value); };
+    forEachSavedGlobal(SavedAt::Head, write);
+    forEachSavedGlobal(SavedAt::BeforeTimers, write);
     // A room without its GameState (only a test builds one) saves no day and night timers.
     if (const GameState* state = game.room.first<GameState>()) writeSavedFields(*state, out);
-    for (const SavedGlobal& s : kGlobalsAfterTimers) out.number(s.key, g.*s.value);
+    forEachSavedGlobal(SavedAt::AfterTimers, write);
     out.number(kSaveFormatKey, kSaveFormat);
     out.number(kSaveCounterKey, counter);
     return out.take();
