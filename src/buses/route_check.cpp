@@ -1,6 +1,7 @@
 #include "buses/route_check.h"
 
 #include <cmath>
+#include <utility>
 
 #include "buses/bus.h"
 #include "world/game.h"
@@ -30,13 +31,33 @@ std::vector<RouteLeg> routeLegs(Game& game, const Bus& bus) {
 }
 
 std::string depotReachNote(Game& game, const Bus& bus) {
-    if (stopsOf(bus) == 0) return "";
-    const Point first = bus.stop(1);
-    const bool fuel = wayBetween(game, first, kFuelPoint);
-    const bool garage = wayBetween(game, first, kGaragePoint);
-    if (fuel && garage) return "";
-    if (!fuel && !garage) return "No road from this route reaches the fuel station or the garage";
-    return fuel ? "No road from this route reaches the garage" : "No road from this route reaches the fuel station";
+    const int n = stopsOf(bus);
+    // The stops no road leads from to the point, each by its number in the route.
+    const auto cutOff = [&](Point depot) {
+        std::vector<int> stops;
+        for (int k = 1; k <= n; ++k)
+            if (!wayBetween(game, bus.stop(k), depot)) stops.push_back(k);
+        return stops;
+    };
+    const auto named = [n](const std::vector<int>& stops) {
+        if (static_cast<int>(stops.size()) == n) return std::string("this route");
+        std::string words = stops.size() == 1 ? "stop " : "stops ";
+        for (std::size_t k = 0; k < stops.size(); ++k) {
+            if (k > 0) words += k + 1 == stops.size() ? " and " : ", ";
+            words += std::to_string(stops[k]);
+        }
+        return words;
+    };
+    const std::vector<int> fuel = cutOff(kFuelPoint), garage = cutOff(kGaragePoint);
+    if (fuel.empty() && garage.empty()) return "";
+    if (fuel == garage) return "No road from " + named(fuel) + " reaches the fuel station or the garage";
+    std::string note;
+    for (const auto& [stops, depot] : {std::pair{&fuel, "the fuel station"}, std::pair{&garage, "the garage"}}) {
+        if (stops->empty()) continue;
+        note += note.empty() ? "No road from " : "; none from ";
+        note += named(*stops) + " reaches " + depot;
+    }
+    return note;
 }
 
 }  // namespace qv

@@ -23,8 +23,8 @@ struct RouteLeg {
 // The legs of the bus's route in driving order; none while it has no stop.
 std::vector<RouteLeg> routeLegs(Game& game, const Bus& bus);
 
-// One line for the editor when the route's roads lead neither to the fuel point or the garage point, or to
-// one of them; empty when they reach both or the route has no stop.
+// One line for the editor naming the stops no road leads from to the fuel point or the garage point ("this
+// route" when it is every stop); empty when every stop reaches both or the route has no stop.
 std::string depotReachNote(Game& game, const Bus& bus);
 
 }  // namespace qv

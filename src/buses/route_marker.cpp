@@ -33,8 +33,9 @@ constexpr Colour kLegMark{205, 38, 38};
 constexpr double kDash = 8;
 constexpr double kDashPitch = 20;
 constexpr int kCrossFont = 7;
-// The editor's note on the fuel station and the garage, above the bus panel and beneath any panel over it.
-constexpr ScreenRect kNoteBox{232, 514, 792, 540};
+// The editor's note on the fuel station and the garage, above the bus panel and beneath any panel over it; wide
+// enough for a note on both that names stops apart.
+constexpr ScreenRect kNoteBox{112, 514, 912, 540};
 constexpr double kNoteDepth = 1;
 constexpr int kNoteFont = 2;
 constexpr Colour kNoteBody{34, 40, 52};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "bus_fixture.h"
 #include "buses/bus_selector.h"
@@ -13,7 +14,7 @@ namespace qv::test {
 namespace {
 
 class RouteCheckTest : public BusTest {
-protected:
+public:
     static constexpr Cell kFirst{24, kRow}, kSecond{28, kRow}, kApart{22, 20};
 
     void placeStation(Cell c) {
@@ -23,14 +24,15 @@ protected:
         ASSERT_TRUE(isStationBuilding(h.game().dshouse.read(c.i, c.j))) << c.i << ", " << c.j;
     }
     // A bus on the straight road with a route of three stations, the last on a road of its own, in the editor.
-    Bus& busInEditor() {
+    Bus& busInEditor(const std::vector<Cell>& route = {kFirst, kSecond, kApart}) {
         layStraightRoad();
         layRoadAlong({{21, 20}, kApart, {23, 20}});
         placeStation(kFirst);
         placeStation(kSecond);
         placeStation(kApart);
         Bus& bus = placeBus({26, kRow});
-        giveRoute(bus, {kFirst, kSecond, kApart});
+        for (std::size_t k = 0; k < route.size(); ++k) bus.setStop(static_cast<int>(k) + 1, gridCentre(route[k]));
+        bus.localstops = static_cast<double>(route.size());
         h.step(2);
         h.leftClickCell({26, kRow});
         EXPECT_EQ(bus.selected, 1);
@@ -92,6 +94,41 @@ TEST_F(RouteCheckTest, ARouteWithoutStopsHasNoLegsAndNoNote) {
     EXPECT_TRUE(routeLegs(h.game(), bus).empty());
     EXPECT_EQ(depotReachNote(h.game(), bus), "");
 }
+
+// The note names the stops that are cut off, and says "this route" only when every stop is.
+struct NoteCase {
+    const char* name;
+    std::vector<Cell> route;
+    bool garageRoad;  // the fuel station is joined to the straight road in every case
+    const char* says;
+};
+
+class DepotNote : public RouteCheckTest, public ::testing::WithParamInterface<NoteCase> {};
+
+const NoteCase kNotes[] = {
+    {"FirstStopCutOff", {RouteCheckTest::kApart, RouteCheckTest::kFirst, RouteCheckTest::kSecond}, true,
+     "No road from stop 1 reaches the fuel station or the garage"},
+    {"TwoStopsCutOff",
+     {RouteCheckTest::kApart, RouteCheckTest::kFirst, RouteCheckTest::kApart, RouteCheckTest::kSecond}, true,
+     "No road from stops 1 and 3 reaches the fuel station or the garage"},
+    {"OnlyTheFuelStationJoined", {RouteCheckTest::kApart, RouteCheckTest::kFirst, RouteCheckTest::kSecond}, false,
+     "No road from stop 1 reaches the fuel station; none from this route reaches the garage"},
+    {"EveryStopCutOff", {RouteCheckTest::kApart, RouteCheckTest::kApart}, true,
+     "No road from this route reaches the fuel station or the garage"},
+};
+
+TEST_P(DepotNote, NamesTheStopsNoRoadLeadsFrom) {
+    const NoteCase& c = GetParam();
+    Bus& bus = busInEditor(c.route);
+    layRoadAlong({{23, 26}});
+    if (c.garageRoad) layRoadAlong({{21, 26}, {21, 27}, {21, 28}, {21, 29}});
+    h.step(1);
+    EXPECT_EQ(depotReachNote(h.game(), bus), c.says);
+    EXPECT_EQ(noteShown(), c.says);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, DepotNote, ::testing::ValuesIn(kNotes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qv::test
