@@ -43,8 +43,11 @@ unsigned troublesOf(Game& game, const Bus& bus) {
     note(BusTrouble::Exploding, bus.timer(Bus::FocusView) > 0 || bus.timer(Bus::Explode) > 0);
     if (!outOnTheMap(bus)) return found;
     note(BusTrouble::NoWayToFuel, panelNoWayToFuel(game, bus));
-    // Also on the way to its first stop, which the panel leaves unsaid.
-    note(BusTrouble::NoWayToNextStop, bus.noway == 1 && headsForAStop(bus));
+    // Also on the way to its first stop, which the panel leaves unsaid. `noway` keeps what the bus's last test
+    // found, and in a stand that test finds no way from the stand itself: a bus just started from there keeps
+    // that until its first request, so the way is asked again from where the bus stands now.
+    note(BusTrouble::NoWayToNextStop,
+         bus.noway == 1 && headsForAStop(bus) && !game.mproad.findPath(bus.position(), bus.goal()));
     note(BusTrouble::NoWayToGarage, panelNoWayToGarage(game, bus));
     note(BusTrouble::NoFuelInStock, panelNoFuelInStock(game, bus));
     return found;

@@ -9,6 +9,7 @@
 #include "../buses/bus_fixture.h"
 #include "buses/bus_panel.h"
 #include "buses/bus_selector.h"
+#include "garage/garage_actions.h"
 #include "platform/input.h"
 #include "roads/crack_spawner.h"
 #include "ui/top_bar.h"
@@ -191,6 +192,28 @@ TEST_P(EachTrouble, IsSaidOnceAndItsControlSelectsTheBus) {
 
 INSTANTIATE_TEST_SUITE_P(Troubles, EachTrouble, ::testing::ValuesIn(kTroubles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A bus that waited in its stand has been told there is no way from there; started on a route its roads serve,
+// it drives off without a word.
+TEST_F(WarningListTest, ABusStartedFromItsStandOnRoadsThatServeItsRouteIsInNoTrouble) {
+    layLine();
+    layGarageRoad();
+    layFuelRoad();
+    ASSERT_TRUE(buyBus(h.game(), 1, 1).done());
+    Bus& bus = *busInStand(h.game(), 1);
+    giveRoute(bus, {kSecondStation, kFirstStation});
+    h.step(800);
+    ASSERT_EQ(bus.noway, 1) << "the stand's own test finds no way from there";
+    ASSERT_TRUE(startBus(h.game(), 1).done());
+    std::vector<std::string> said;
+    for (int k = 0; k < 1200; ++k) {
+        h.step(1);
+        for (const Warning& w : warnings()) said.push_back(w.text);
+    }
+    EXPECT_TRUE(said.empty()) << said.front();
+    EXPECT_EQ(bus.noway, 0) << "the first request found the way";
+    EXPECT_GT(bus.reached, 0) << "the bus drove its route";
+}
 
 TEST_F(WarningListTest, LinesQueueNewestFirstFiveAtATimeAndEachIsDismissedAlone) {
     layLine();
