@@ -6,7 +6,7 @@ set -euo pipefail
 QV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # What building and playing need; the tests add their own libraries and a virtual display.
 QV_PLAY_PACKAGES=(cmake g++ pkg-config ninja-build libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libfontconfig-dev fonts-dejavu-core libcairo2-dev nlohmann-json3-dev zlib1g-dev)
+  libfontconfig-dev fonts-dejavu-core libcairo2-dev nlohmann-json3-dev zlib1g-dev libx11-dev)
 QV_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth)
 # The load fuzzer: clang with its libFuzzer and sanitizer runtimes.
 QV_FUZZ_PACKAGES=(clang libclang-rt-dev)

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "sdl/display_gpu.h"
+
 namespace qv::sdl {
 
 namespace {
@@ -27,12 +29,20 @@ int driverIndex(const char* name) {
 }
 
 RendererPtr makeRenderer(SDL_Window* window) {
-    constexpr Uint32 flags = SDL_RENDERER_PRESENTVSYNC;
-    // OpenGL draws an atlas fastest even on a software GL; any other driver still works.
-    if (const int gl = driverIndex("opengl"); gl >= 0) {
-        if (RendererPtr r{SDL_CreateRenderer(window, gl, flags)}) return r;
+    // SDL's window surface would otherwise load GL just to see whether a card could show it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A driver the player chose through SDL comes first.
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return RendererPtr{SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)};
+    // OpenGL draws the atlas fastest on a card. A GL the CPU draws (llvmpipe) takes a frame several times longer
+    // than SDL's software renderer, about 100 MB and a thread a core, so without a card the software one draws.
+    if (openGlOnGpu(window)) {
+        if (const int gl = driverIndex("opengl"); gl >= 0) {
+            if (RendererPtr r{SDL_CreateRenderer(window, gl, SDL_RENDERER_PRESENTVSYNC)}) return r;
+        }
+        return RendererPtr{SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)};
     }
-    return RendererPtr{SDL_CreateRenderer(window, -1, flags)};
+    if (RendererPtr r{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)}) return r;
+    return RendererPtr{SDL_CreateRenderer(window, -1, 0)};
 }
 
 }  // namespace

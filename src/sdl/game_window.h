@@ -1,4 +1,4 @@
-// The game's resizable window and its renderer ("opengl" where the system has it, SDL's choice otherwise).
+// The game's resizable window and its renderer: "opengl" on a graphics card, SDL's software renderer without one.
 #pragma once
 
 #include <optional>

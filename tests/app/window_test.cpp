@@ -35,34 +35,39 @@ long differingPixels(SDL_Surface* image) {
     return differing;
 }
 
+// Xvfb has no graphics card, so the window draws with SDL's software renderer; OpenGL (there drawn by Mesa's
+// software GL) is what a player with a card gets, and SDL_RENDER_DRIVER lets anyone choose it.
 TEST(Window, RunsUnderXvfbAndLeavesAVisibleLastFrame) {
     if (!hasXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed; install xvfb to run the windowed program";
-    const test::TempDir dir;
-    const auto shot = dir.path() / "last.png";
-    const auto record = dir.path() / "input.txt";
-    // The GL driver the window loads leaks from modules it unloads again, which LeakSanitizer cannot name or
-    // suppress; the game's own memory is checked by every other test of a sanitized build.
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s \"-screen 0 1280x800x24\" " +
-                                std::string(QV_BINARY) +
-                                " --quit-after 120 --shot-at-quit " + shot.string() + " --record " +
-                                record.string() + " --save-dir " + dir.path().string() + " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (const std::string renderer : {"", "SDL_RENDER_DRIVER=opengl"}) {
+        SCOPED_TRACE(renderer);
+        const test::TempDir dir;
+        const auto shot = dir.path() / "last.png";
+        const auto record = dir.path() / "input.txt";
+        // The GL driver the window loads leaks from modules it unloads again, which LeakSanitizer cannot name or
+        // suppress; the game's own memory is checked by every other test of a sanitized build.
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + renderer +
+                                    " xvfb-run -a -s \"-screen 0 1280x800x24\" " + std::string(QV_BINARY) +
+                                    " --quit-after 120 --shot-at-quit " + shot.string() + " --record " +
+                                    record.string() + " --save-dir " + dir.path().string() + " > /dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    SDL_Surface* image = IMG_Load(shot.string().c_str());
-    ASSERT_NE(image, nullptr) << IMG_GetError();
-    EXPECT_GT(image->w, 0);
-    EXPECT_GT(differingPixels(image), image->w * image->h / 100) << "the last frame is blank";
-    SDL_FreeSurface(image);
+        SDL_Surface* image = IMG_Load(shot.string().c_str());
+        ASSERT_NE(image, nullptr) << IMG_GetError();
+        EXPECT_GT(image->w, 0);
+        EXPECT_GT(differingPixels(image), image->w * image->h / 100) << "the last frame is blank";
+        SDL_FreeSurface(image);
 
-    // Nothing was pressed, so the recording is the 120 steps and at most where the pointer sat.
-    std::ifstream in(record);
-    std::stringstream text;
-    text << in.rdbuf();
-    const ParsedScript script = parseScript(text.str());
-    EXPECT_TRUE(script.errors.empty());
-    int steps = 0;
-    for (const ScriptCommand& c : script.commands) steps += c.kind == ScriptCommand::Kind::Step ? c.count : 0;
-    EXPECT_EQ(steps, 120);
+        // Nothing was pressed, so the recording is the 120 steps and at most where the pointer sat.
+        std::ifstream in(record);
+        std::stringstream text;
+        text << in.rdbuf();
+        const ParsedScript script = parseScript(text.str());
+        EXPECT_TRUE(script.errors.empty());
+        int steps = 0;
+        for (const ScriptCommand& c : script.commands) steps += c.kind == ScriptCommand::Kind::Step ? c.count : 0;
+        EXPECT_EQ(steps, 120);
+    }
 }
 
 std::string textOf(const std::filesystem::path& file) {
