@@ -13,7 +13,7 @@ std::string moneyText(double amount) {
     char digits[32];
     std::snprintf(digits, sizeof digits, "%llu", magnitude);
     const std::string plain = digits;
-    std::string text = whole < 0 ? "$-" : "$";
+    std::string text = whole < 0 ? "-$" : "$";
     for (std::size_t k = 0; k < plain.size(); ++k) {
         if (k > 0 && (plain.size() - k) % 3 == 0) text += ' ';
         text += plain[k];

@@ -31,7 +31,7 @@ std::optional<DrawCommand> textAt(const Game& game, double x, double y) {
     return std::nullopt;
 }
 
-// "$-1 150 000" as -1150000.
+// "-$1 150 000" as -1150000.
 double amountOf(const std::string& text) {
     std::string digits;
     for (char ch : text)

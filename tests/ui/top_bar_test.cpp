@@ -133,6 +133,9 @@ TEST_F(TopBarTest, MoneyAndDaysFollowTheGlobals) {
     h.step();
     EXPECT_EQ(figure(kTopBarMoneyAt), "$1 234 567");
     EXPECT_EQ(figure(kTopBarDaysAt), "12");
+    h.g().money = -594600;
+    h.step();
+    EXPECT_EQ(figure(kTopBarMoneyAt), "-$594 600") << "a debt's minus comes before the dollar";
 }
 
 TEST_F(TopBarTest, ByNightTheShadeLiesOverTheBarAndItsFigures) {
