@@ -36,7 +36,7 @@ ActionResult buyBus(Game& game, int stand, int model) {
     Globals& g = game.g;
     const FuelKindInfo& fuel = fuelKind(m->fuel);
     if (fuelLocked(g, m->fuel)) return refused(std::string("Unlock ") + fuel.name + " at the fuel station first");
-    if (game.room.count<Bus>() >= kMostBuses) return refused("A company may have at most 30 buses");
+    if (game.room.count<Bus>() >= kMostBuses) return refused("A company may have at most " + std::to_string(kMostBuses) + " buses");
     if (garageStandFlag(g, stand) != kStandFree) return refused(standName(stand) + " is taken");
     if (!affords(g, m->price)) return notEnoughMoney(g, m->price);
     garageStandFlag(g, stand) = kStandTaken;

@@ -4,13 +4,12 @@
 #pragma once
 
 #include "world/action_result.h"
+#include "world/company_limits.h"
 
 namespace qv {
 
 class Bus;
 class Game;
-
-inline constexpr int kMostBuses = 30;
 
 // The bus in stand k (1..6): the one standing on the stand's point while the stand is taken, or none.
 Bus* busInStand(Game& game, int stand);

@@ -8,6 +8,7 @@
 #include "garage/garage.h"
 #include "garage/garage_actions.h"
 #include "garage/stand_bus.h"
+#include "world/company_limits.h"
 #include "world/game.h"
 #include "world/money_text.h"
 #include "world/screen_text.h"

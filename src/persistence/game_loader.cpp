@@ -131,8 +131,8 @@ public:
         }
         const bool bus = name == Bus::kSaveName;
         const bool station = name == Station::kSaveNameA || name == Station::kSaveNameB;
-        if (bus) return take(buses_, skippedBuses_);
-        if (station) return take(stations_, skippedStations_);
+        if (bus) return take(buses_, skippedBuses_, kMostBuses);
+        if (station) return take(stations_, skippedStations_, kMostStations);
         return true;
     }
     void report(const std::string& file) const {
@@ -141,15 +141,14 @@ public:
                            " far off the world and " + (farOff_ == 1 ? "is" : "are") + " skipped, the first [" +
                            firstFarOff_ + "]");
         if (skippedBuses_ > 0 || skippedStations_ > 0)
-            warn(file, "a game holds at most " + std::to_string(kMostOfAKind) + " buses and " +
-                           std::to_string(kMostOfAKind) + " stations; " + std::to_string(skippedBuses_) +
+            warn(file, "a game holds at most " + std::to_string(kMostBuses) + " buses and " +
+                           std::to_string(kMostStations) + " stations; " + std::to_string(skippedBuses_) +
                            " buses and " + std::to_string(skippedStations_) + " stations more are skipped");
     }
 
 private:
-    static constexpr long kMostOfAKind = 30;
-    static bool take(long& made, long& skipped) {
-        if (made == kMostOfAKind) {
+    static bool take(long& made, long& skipped, long most) {
+        if (made == most) {
             ++skipped;
             return false;
         }

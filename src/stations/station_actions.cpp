@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "art/sounds.h"
 #include "stations/cannot_notice.h"
@@ -67,7 +68,7 @@ std::optional<std::string> whyNotThisLevel(const Game& game, Cell station, int k
 }  // namespace
 
 ActionResult placeStation(Game& game, Cell c) {
-    if (game.room.count<StationPanel>() >= kMostStations) return refused("A company may have at most 30 stations");
+    if (game.room.count<StationPanel>() >= kMostStations) return refused("A company may have at most " + std::to_string(kMostStations) + " stations");
     markStationsAround(game, c);
     if (auto why = whyNoStationOn(game, c)) return refused(std::move(*why));
     const StationOrientation o = *stationOrientationOnRoad(game.dsroad.read(c.i, c.j));

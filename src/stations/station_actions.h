@@ -4,14 +4,13 @@
 #pragma once
 
 #include "world/action_result.h"
+#include "world/company_limits.h"
 #include "world/coords.h"
 
 namespace qv {
 
 class Game;
 class StationPanel;
-
-inline constexpr int kMostStations = 30;
 
 // A station on a straight or end piece of road with nothing else on it and no station on the eight cells
 // around it: the building, its Station and its sign, bound to the registry row offered next. Every station

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "platform/room.h"
+#include "world/company_limits.h"
 
 namespace qv {
 
 class StationPlacer final : public Instance {
 public:
-    static constexpr int kMaxStations = 30;
     static constexpr int kBlinkTimer = 0;
 
     const char* className() const override { return "StationPlacer"; }
@@ -24,7 +24,7 @@ public:
     double valts = 0;        // blink phase of the limit notice
 
 private:
-    bool atLimit() const { return allstations >= kMaxStations; }
+    bool atLimit() const { return allstations >= kMostStations; }
 };
 
 }  // namespace qv

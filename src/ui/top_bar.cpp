@@ -9,6 +9,7 @@
 #include "buses/bus_panel.h"
 #include "stations/station_panel.h"
 #include "ui/finance_panel.h"
+#include "world/company_limits.h"
 #include "world/game.h"
 #include "ui/refusal_banner.h"
 #include "world/money_text.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr Point kBarAt{512, 36};
 constexpr Point kNightShadeAt{517, 38};
 constexpr double kNightShade = 0.7;  // deeper than other panels': the bar's figures sit on lit glass
-constexpr int kFleetLimit = 30;      // of buses and of stations alike
 constexpr Colour kNightButtonTint{150, 150, 160};
 constexpr std::array<HitArea, 2> kControls{kTopBarArea, kFinanceButton};
 
@@ -33,7 +33,7 @@ void figure(DrawList& out, std::string words, Point at, Colour colour) {
                              .halign = HAlign::Centre});
 }
 
-std::string againstLimit(int n) { return std::to_string(n) + "/" + std::to_string(kFleetLimit); }
+std::string againstLimit(int n, int limit) { return std::to_string(n) + "/" + std::to_string(limit); }
 
 void drawFuelStock(const Globals& g, DrawList& out, const FuelStockPlace& place) {
     const double stock = g.*fuelKind(place.kind).stock;
@@ -49,8 +49,8 @@ void drawBar(Game& game, DrawList& out) {
     figure(out, moneyText(g.money), kTopBarMoneyAt, kPanelText);
     figure(out, panelFigure(g.days), kTopBarDaysAt, kPanelText);
     // Buses waiting in the garage count too; a station is counted by its sign.
-    figure(out, againstLimit(game.room.count<Bus>()), kTopBarBusesAt, kPanelText);
-    figure(out, againstLimit(game.room.count<StationPanel>()), kTopBarStationsAt, kPanelText);
+    figure(out, againstLimit(game.room.count<Bus>(), kMostBuses), kTopBarBusesAt, kPanelText);
+    figure(out, againstLimit(game.room.count<StationPanel>(), kMostStations), kTopBarStationsAt, kPanelText);
     for (const FuelStockPlace& place : kTopBarFuelStocks) drawFuelStock(g, out, place);
     dimAtNight(g, out, art::spr_topmenu_night, kNightShadeAt, kNightShade);
     // The control stands on the bar's end, shaded with it by night, and lit while its panel is open.

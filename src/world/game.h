@@ -18,6 +18,7 @@
 #include "platform/tiles.h"
 #include "platform/view.h"
 #include "world/cell_codes.h"
+#include "world/company_limits.h"
 #include "world/controls.h"
 #include "world/game_speed.h"
 #include "world/globals.h"
@@ -28,7 +29,7 @@
 
 namespace qv {
 
-inline constexpr int kStationRows = 30;
+inline constexpr int kStationRows = kMostStations;  // one registry row a station
 inline constexpr int kStationCols = 5;
 inline constexpr int kCitySites = 20;
 // The scrolling world: the whole board with room for the buildings above its top row.
