@@ -74,8 +74,10 @@ void RouteMarker::onPointer(Game& game) {
     if (pick.done()) {
         game.playSound(art::sd_click);
         ++picks_;
-    } else {
-        tellRefusal(game, pick);
+    } else if (noMapToolOn(game.g)) {
+        // With a map tool on, the release is the tool's too: road laid on grass is no missed stop, and the
+        // tool's own line answers for the cell.
+        tellRefusal(game, pick, *this);
     }
 }
 

@@ -198,6 +198,36 @@ TEST_F(RefusalLineTest, AReleaseThatEndsAFlickSaysNothing) {
     }
 }
 
+// With a map tool on in the route editor, the release is the tool's: road laid on grass is no missed pick.
+TEST_F(RefusalLineTest, RoadLaidWhileTheRouteEditorIsOpenSaysNothingOfStops) {
+    layColumn(25, 22, 28);
+    h.run("create BusPlacer\n");
+    h.leftClickCell({25, 26});
+    h.run("destroy BusPlacer\n");
+    h.leftClickCell({25, 26});
+    h.leftClickScreen(kRouteEditorControl.centre);
+    ASSERT_EQ(h.g().editable, 1);
+    clickButton(kRoadButton);
+    h.leftClickCell({26, 24});
+    h.step();
+    EXPECT_NE(h.game().dsroad.read(26, 24), 0) << "the road is laid";
+    EXPECT_FALSE(anyLine()) << "the line says: " << *h.game().refusalLine.standing(h.game().steps());
+    h.leftClickCell({25, 23});  // road already: the tool's own refusal is the one line
+    h.step();
+    EXPECT_TRUE(shows("There is road here already"));
+    EXPECT_EQ(h.g().stopcount, 0) << "no stop was picked";
+
+    clickButton(kRoadButton);  // the tool off, the editor still open: a flick of the view picks nothing, silently
+    h.step(static_cast<int>(RefusalLine::kShownSteps));
+    h.pointerAtScreen({500, 300});
+    h.press(Button::Left);
+    h.pointerAtScreen({500, 340});
+    h.step();
+    h.release(Button::Left);
+    EXPECT_EQ(h.g().scrolling, 1);
+    EXPECT_FALSE(anyLine());
+}
+
 TEST_F(RefusalLineTest, AClickOnASideButtonWithAToolOnSaysNothing) {
     clickButton(kStationButton);  // the cells under every button are grass, where no station stands
     for (const Circle& b : {kDemolishButton, kRepairButton, kStationButton, kRoadButton, kTrafficLightButton}) {
