@@ -71,8 +71,7 @@ void FrameRenderer::ask(SpriteAtlas& atlas, SpriteId sprite, PaintUrgency urgenc
 }
 
 void FrameRenderer::paintAhead(std::span<const SpriteId> images, PaintUrgency urgency) {
-    SpriteAtlas& full = atlasAt(1);
-    for (const SpriteId id : images) ask(full, id, urgency);
+    for (const SpriteId id : images) ahead_.emplace_back(id, urgency);
 }
 
 void FrameRenderer::collectPainted(bool all) {
@@ -112,7 +111,16 @@ double FrameRenderer::bestScale(const Mapping& m, ZoomTrack& track) const {
     }
     if (track.scale == s) ++track.frames;
     else track = {s, 1};
+    // The zoom of the first frame is the one the window opens at and stays at: another scale painted for its
+    // first few frames would be painted in vain.
+    if (atlases_.empty()) track.frames = kSettleFrames;
     return track.frames >= kSettleFrames ? s : painted;
+}
+
+std::vector<double> FrameRenderer::paintedScales() const {
+    std::vector<double> scales;
+    for (const auto& scaleAndAtlas : atlases_) scales.push_back(scaleAndAtlas.first);
+    return scales;
 }
 
 SpriteAtlas& FrameRenderer::atlasAt(double scale) {
@@ -122,10 +130,8 @@ SpriteAtlas& FrameRenderer::atlasAt(double scale) {
 void FrameRenderer::dropUnused(std::initializer_list<double> keep) {
     const auto kept = [&](double scale) {
         return std::find(keep.begin(), keep.end(), scale) != keep.end() ||
-               (scales_ == AtlasScales::FullAndHalf && (scale == 1 || scale == 0.5));
+               (scales_ == AtlasScales::FullAndHalf && !drawPieces_ && (scale == 1 || scale == 0.5));
     };
-    // Shots at ever new zooms must not keep a painted set for each: past a few, they start again.
-    if (scales_ == AtlasScales::MatchOutput && atlases_.size() < kMostAtlasesKept) return;
     for (auto it = atlases_.begin(); it != atlases_.end();) {
         if (kept(it->first)) {
             ++it;
@@ -211,9 +217,13 @@ void FrameRenderer::drawLayers(const DrawList& list, const View& view, Wait wait
     const Mapping world{view.x, view.y, outW_ / view.w, outH_ / view.h};
     const Mapping screen{0, 0, outW_ / kScreenWidth, outH_ / kScreenHeight};
     const double worldScale = bestScale(world, worldZoom_), screenScale = bestScale(screen, screenZoom_);
-    if (!atlases_.contains(worldScale) || !atlases_.contains(screenScale)) dropUnused({worldScale, screenScale});
+    // Shots or zooms at ever new scales must not keep a painted set for each: past a few, they start again.
+    if ((!atlases_.contains(worldScale) || !atlases_.contains(screenScale)) && atlases_.size() >= kMostAtlasesKept)
+        dropUnused({worldScale, screenScale});
     SpriteAtlas& worldAtlas = atlasAt(worldScale);
     SpriteAtlas& screenAtlas = atlasAt(screenScale);
+    for (const auto& [id, urgency] : ahead_) ask(worldAtlas, id, urgency);
+    ahead_.clear();
     if (wait == Wait::ForImages) {
         waitForImages(worldOrder_, worldAtlas, StandIn::Wont);
         waitForImages(screenOrder_, screenAtlas, StandIn::Wont);
@@ -227,6 +237,9 @@ void FrameRenderer::drawLayers(const DrawList& list, const View& view, Wait wait
     worldShownWhole_ = worldShownWhole_ || (worldImages && last_.notPainted == 0);
     for (const DrawCommand* c : screenOrder_) drawCommand(*c, screen, screenAtlas);
     text_.endFrame();
+    // A window's frame drawn whole from the scales it shows needs the sets it stood in from no more.
+    if (scales_ == AtlasScales::FullAndHalf && last_.standIns == 0 && last_.notPainted == 0)
+        dropUnused({worldScale, screenScale});
 }
 
 void FrameRenderer::drawCommand(const DrawCommand& c, const Mapping& m, SpriteAtlas& atlas) {

@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <optional>
+#include <utility>
 #include <span>
 #include <vector>
 
@@ -43,7 +44,7 @@ public:
     FrameRenderer(SDL_Renderer* renderer, SpriteTable sprites, AtlasScales scales,
                   ImagePainter::FrameHook hook = {});
 
-    // Paints these images at full size ahead of the frames that will show them.
+    // Paints these images ahead of the frames that will show them, at the scale the next frame draws the world at.
     void paintAhead(std::span<const SpriteId> images, PaintUrgency urgency);
     // Clears the output and draws the frame; the caller presents it. Unless told to draw what is ready, it waits
     // for every image it shows, so the frame never depends on how fast the painter is. Once the map has been
@@ -52,6 +53,8 @@ public:
     enum class Wait { ForImages, DrawReady };
     void draw(const DrawList& list, const View& view, Wait wait = Wait::ForImages);
     const FrameImages& lastFrame() const { return last_; }
+    // The scales it keeps painted images at, smallest first.
+    std::vector<double> paintedScales() const;
 
 private:
     // Layer units to output pixels.
@@ -72,6 +75,7 @@ private:
     void drawLayers(const DrawList& list, const View& view, Wait wait);
     double bestScale(const Mapping& m, ZoomTrack& track) const;
     SpriteAtlas& atlasAt(double scale);
+    // Drops the atlases of every scale but these (and, where a GPU scales, full and half size).
     void dropUnused(std::initializer_list<double> keep);
     // Whether a stand-in (another scale, a night image's day image) may be drawn while this atlas's is painted.
     enum class StandIn { Will, Wont };
@@ -99,6 +103,7 @@ private:
     ImagePainter painter_;
     std::map<double, SpriteAtlas> atlases_;  // by scale
     std::list<PaintedImage> arrived_;       // painted, not yet in an atlas
+    std::vector<std::pair<SpriteId, PaintUrgency>> ahead_;  // to be asked once a frame tells the world's scale
     std::optional<FontLibrary> fonts_;  // opened at the first text, so frames without text never search for fonts
     TextCache text_;
     std::vector<const DrawCommand*> worldOrder_;

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "art/catalog.h"
 #include "art/map_images.h"
@@ -153,13 +154,31 @@ TEST(ZoomBetweenPaintedScales, AZoomTheWindowStaysAtIsDrawnAsAShotDrawsIt) {
         sdl::FrameRenderer(shot.renderer(), art::sprites(), sdl::AtlasScales::MatchOutput).draw(list, view);
         Output window;
         sdl::FrameRenderer frames(window.renderer(), art::sprites(), sdl::AtlasScales::FullAndHalf);
+        frames.draw(list, {0, 0, 1024, 768});  // the window opened at home zoom
         frames.draw(list, view);
         EXPECT_GT(frames.lastFrame().drawn, 0);
         EXPECT_FALSE(window.sameAs(shot, {0, 0, kOutW, kOutH})) << "a passing zoom is drawn from a painted scale";
         for (int k = 0; k < 8; ++k) frames.draw(list, view);
         EXPECT_EQ(frames.lastFrame().standIns, 0) << viewW;
         EXPECT_TRUE(window.sameAs(shot, {0, 0, kOutW, kOutH})) << viewW;
+        // The software renderer draws nothing scaled at a zoom that stays, so only the sets of this zoom and of
+        // the screen layer are kept.
+        EXPECT_EQ(frames.paintedScales(), (std::vector<double>{kOutW / viewW, 1.0})) << viewW;
     }
+}
+
+// A window that opens at a zoom between the painted scales paints its images at that zoom alone, from its first
+// frame on.
+TEST(ZoomBetweenPaintedScales, AWindowOpenedAtAZoomDrawsItsFirstFrameAsAShotDrawsIt) {
+    const DrawList list = someOfTheMap();
+    const View view{0, 0, 1228.8, 921.6};
+    Output shot;
+    sdl::FrameRenderer(shot.renderer(), art::sprites(), sdl::AtlasScales::MatchOutput).draw(list, view);
+    Output window;
+    sdl::FrameRenderer frames(window.renderer(), art::sprites(), sdl::AtlasScales::FullAndHalf);
+    frames.draw(list, view);
+    EXPECT_EQ(frames.lastFrame().standIns, 0);
+    EXPECT_TRUE(window.sameAs(shot, {0, 0, kOutW, kOutH}));
 }
 
 // The backdrop and a road, by day or by night, on the world layer.
