@@ -35,6 +35,8 @@ constexpr Colour kUrgent{211, 78, 78};    // the bus stands still or is lost
 constexpr Colour kCaution{254, 180, 65};  // the bus drives on, but not for long
 constexpr double kBodyAlpha = 0.88;
 constexpr double kNightBodyAlpha = 0.95;
+// The count of the lines not shown, in a box of its own above the oldest line shown, clear of the side button.
+constexpr ScreenRect kMoreBox{904, kTop - 16, kTextRight, kTop - 2};
 
 std::string whatHappened(const Bus& bus, BusTrouble trouble) {
     switch (trouble) {
@@ -43,7 +45,7 @@ std::string whatHappened(const Bus& bus, BusTrouble trouble) {
         case BusTrouble::NoWayToNextStop: return " has no way to its next stop";
         case BusTrouble::NoWayToGarage: return " has no way to the garage";
         case BusTrouble::NoFuelInStock:
-            return std::string(" waits at the fuel station: buy ") + fuelKind(bus.model().fuel).name;
+            return std::string(" waits for ") + fuelKind(bus.model().fuel).name + ": buy refills";
         case BusTrouble::Exploding: return " is worn out and explodes";
     }
     return "";
@@ -81,9 +83,11 @@ void drawBox(DrawList& out, const ScreenRect& r, double alpha) {
                              .colour = kLineBody, .alpha = alpha, .depth = kDepth});
 }
 
+double bodyAlpha(const Game& game) { return game.g.daytime == 1 ? kNightBodyAlpha : kBodyAlpha; }
+
 void drawLine(const Game& game, DrawList& out, const Warning& w, int k) {
     const ScreenRect go = show(k), cross = dismiss(k), words = text(k);
-    const double alpha = game.g.daytime == 1 ? kNightBodyAlpha : kBodyAlpha;
+    const double alpha = bodyAlpha(game);
     const double mid = (words.top + words.bottom) / 2;
     for (const ScreenRect& r : {go, cross, words}) drawBox(out, r, alpha);
     out.rect(Layer::Screen, {.x = words.left, .y = words.top, .w = kMarkWidth, .h = kLineHeight,
@@ -136,12 +140,12 @@ void WarningList::update(Game& game, const Instance& carrier, long stamp, DrawLi
     if (!out.recording()) return;
     for (int k = 0; k < shown; ++k) drawLine(game, out, warnings_[static_cast<std::size_t>(k)], k);
     if (warnings_.size() > kShown) {
-        const ScreenRect last = text(kShown - 1);
         // Appended, not concatenated: GCC's release build warns falsely about "+" + std::string.
         std::string more = "+";
         more += std::to_string(warnings_.size() - kShown);
         more += " more";
-        lineText(out, more, last.right + kTextInset, (last.top + last.bottom) / 2, HAlign::Left);
+        drawBox(out, kMoreBox, bodyAlpha(game));
+        lineText(out, more, (kMoreBox.left + kMoreBox.right) / 2, (kMoreBox.top + kMoreBox.bottom) / 2, HAlign::Centre);
     }
 }
 

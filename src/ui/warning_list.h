@@ -1,9 +1,9 @@
 // The warnings list: one line for each trouble a bus ran into (worn out, no way to its stop, the fuel station or
-// the garage, no fuel in stock, lost), newest first, five at a time on the left of the screen. A line's first
-// button moves the view to its bus and selects it where a click on the map could; its cross dismisses it. Only
-// the two buttons take clicks: one on the text reaches the map under it, as it did before there were warnings. It only reads the
-// buses and is no object of the room, so a game played without looking at it goes exactly as before, to the
-// last instance number; the top bar, which stands on screen from the start, carries it.
+// the garage, no fuel in stock, lost), newest first, five at a time on the right of the screen. The first of a
+// line's two buttons moves the view to its bus and selects it where a click on the map could; its cross dismisses
+// it. Only the two buttons take clicks: one on the text reaches the map under it, as it did before there were
+// warnings. It only reads the buses and is no object of the room, so a game played without looking at it goes
+// exactly as before, to the last instance number; the top bar, which stands on screen from the start, carries it.
 #pragma once
 
 #include <array>
@@ -21,24 +21,26 @@ class Bus;
 
 namespace warning_layout {
 inline constexpr int kShown = 5;
-// Below the settings bar and above every panel that rises from the bottom edge in its resting place, clear of
-// the side buttons and the cards at the top.
-inline constexpr double kLeft = 100;
-inline constexpr double kTop = 356;
+// At the right edge, below the side buttons and above the close controls of the panels that rise from the
+// bottom, so the buttons share no point with a control of the game's own. The text ends short of the middle of
+// the screen, where the view holds the bus a line leads to, and the newest line is the lowest, below that bus;
+// older lines stack above it.
 inline constexpr double kLineHeight = 22;
 inline constexpr double kPitch = 24;
-inline constexpr double kButton = 24;
+inline constexpr double kNewestTop = 460;
+inline constexpr double kTop = kNewestTop - (kShown - 1) * kPitch;
+inline constexpr double kBottom = kNewestTop + kLineHeight;
+inline constexpr double kButton = 22;
 inline constexpr double kGap = 2;
-inline constexpr double kTextLeft = kLeft + 2 * (kButton + kGap);
-inline constexpr double kRight = 676;
-inline constexpr double kBottom = kTop + (kShown - 1) * kPitch + kLineHeight;
+inline constexpr double kRight = 1022;
+inline constexpr double kButtonsLeft = kRight - 2 * kButton - kGap;
+inline constexpr double kTextLeft = 548;
+inline constexpr double kTextRight = kButtonsLeft - kGap;
 
-constexpr ScreenRect show(int k) { return {kLeft, kTop + k * kPitch, kLeft + kButton, kTop + k * kPitch + kLineHeight}; }
-constexpr ScreenRect dismiss(int k) {
-    const double left = kLeft + kButton + kGap;
-    return {left, kTop + k * kPitch, left + kButton, kTop + k * kPitch + kLineHeight};
-}
-constexpr ScreenRect text(int k) { return {kTextLeft, kTop + k * kPitch, kRight, kTop + k * kPitch + kLineHeight}; }
+constexpr double lineTop(int k) { return kNewestTop - k * kPitch; }
+constexpr ScreenRect show(int k) { return {kButtonsLeft, lineTop(k), kButtonsLeft + kButton, lineTop(k) + kLineHeight}; }
+constexpr ScreenRect dismiss(int k) { return {kRight - kButton, lineTop(k), kRight, lineTop(k) + kLineHeight}; }
+constexpr ScreenRect text(int k) { return {kTextLeft, lineTop(k), kTextRight, lineTop(k) + kLineHeight}; }
 // Line k's two buttons are entries 2k and 2k + 1, so the first n lines are the table's first 2n entries.
 // Built by construction, not by assignment: clang cannot assign a variant in a constant expression.
 template <std::size_t... K>

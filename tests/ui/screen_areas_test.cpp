@@ -18,6 +18,7 @@
 #include "ui/speed_control.h"
 #include "ui/top_bar.h"
 #include "ui/tutorial.h"
+#include "ui/warning_list.h"
 #include "world/side_buttons.h"
 
 namespace qv::test {
@@ -64,6 +65,7 @@ std::vector<NamedArea> addedControls() {
     std::vector<NamedArea> all{{"pause button", kPauseButton}};
     for (const ScreenRect& r : kSpeedButtons) all.push_back({"speed button", r});
     all.push_back({"finance panel's control", kFinanceButton});
+    addAll(all, "warning line's button", warning_layout::kControls);
     return all;
 }
 

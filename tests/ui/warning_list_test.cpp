@@ -3,10 +3,12 @@
 // first five at a time and are dismissed one by one, and a game goes the same with the list or without it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "../buses/bus_fixture.h"
+#include "art/painter.h"
 #include "buses/bus_panel.h"
 #include "buses/bus_selector.h"
 #include "garage/garage_actions.h"
@@ -94,6 +96,32 @@ public:
             if (c.layer == Layer::Screen && c.kind == DrawKind::Text && c.x == kTextLeft + 10) texts.push_back(c.text);
         return texts;
     }
+    // Where the bus's picture stands on the screen in the last frame: the box of its painted pixels, at the
+    // view's zoom. Of the bus's pictures drawn, the one the view is centred on is the bus's.
+    ScreenRect pictureOnScreen(const Bus& bus) {
+        const View& v = h.game().view;
+        const auto offCentre = [&](const DrawCommand& c) { return std::hypot(c.x - v.x - v.w / 2, c.y - v.y - v.h / 2); };
+        const DrawCommand* drawn = nullptr;
+        for (const DrawCommand& c : frame())
+            if (c.layer == Layer::World && c.kind == DrawKind::Image && c.sprite == bus.sprite &&
+                (!drawn || offCentre(c) < offCentre(*drawn)))
+                drawn = &c;
+        EXPECT_NE(drawn, nullptr);
+        if (!drawn) return {};
+        const art::Bitmap b = art::paintFrame(bus.sprite, drawn->frame);
+        int left = b.width, top = b.height, right = 0, bottom = 0;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x)
+                if (b.rgba[static_cast<std::size_t>(y * b.width + x) * 4 + 3] != 0) {
+                    left = std::min(left, x), right = std::max(right, x + 1);
+                    top = std::min(top, y), bottom = std::max(bottom, y + 1);
+                }
+        const SpriteMeta& m = h.game().sprites()[bus.sprite];
+        const double scale = kScreenWidth / v.w;
+        const auto screenX = [&](double px) { return (drawn->x - m.originX + px - v.x) * scale; };
+        const auto screenY = [&](double py) { return (drawn->y - m.originY + py - v.y) * scale; };
+        return {screenX(left), screenY(top), screenX(right), screenY(bottom)};
+    }
     bool viewCentredOn(Point road) {
         View expected = h.game().view;
         centreViewOnBusAt(expected, road);
@@ -124,7 +152,7 @@ const TroubleCase kTroubles[] = {
     {"DryWithNoWayToFuel", BusTrouble::NoWayToFuel, "FORTE ONE 120 to Kestrel Hill has no way to the fuel station",
      [](WarningListTest&, Bus& bus) { bus.gaslevel = 3; }},
     {"NoFuelInStock", BusTrouble::NoFuelInStock,
-     "FORTE ONE 120 to Kestrel Hill waits at the fuel station: buy gasoline",
+     "FORTE ONE 120 to Kestrel Hill waits for gasoline: buy refills",
      [](WarningListTest& t, Bus& bus) {
          t.layFuelRoad();
          bus.gaslevel = 3;
@@ -213,6 +241,40 @@ TEST_F(WarningListTest, ABusStartedFromItsStandOnRoadsThatServeItsRouteIsInNoTro
     EXPECT_TRUE(said.empty()) << said.front();
     EXPECT_EQ(bus.noway, 0) << "the first request found the way";
     EXPECT_GT(bus.reached, 0) << "the bus drove its route";
+}
+
+// The view centres the bus a line leads to; the lines stand clear of its picture, at the home zoom and closer.
+TEST_F(WarningListTest, TheLinesLeaveTheBusTheyLeadToInView) {
+    layLine();
+    Bus& first = busOnRoute(kStart);
+    Bus& second = busOnRoute({21, kRow});
+    h.step(2);
+    for (Bus* b : {&first, &second}) {
+        b->service1 = 15;
+        h.step(2);
+    }
+    ASSERT_EQ(warnings().size(), 2u);
+    const auto overlap = [](const ScreenRect& a, const ScreenRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (const bool closer : {false, true}) {
+        if (closer) {
+            h.pointerAtScreen({kScreenWidth / 2, kScreenHeight / 2});
+            h.wheel(true);
+            ASSERT_LT(h.game().view.w, kScreenWidth);
+        }
+        for (int k = 0; k < 2; ++k) {
+            clickLine(k);
+            Bus& bus = *busWithId(h.game(), warnings()[static_cast<std::size_t>(k)].bus);
+            ASSERT_EQ(bus.selected, 1);
+            h.step(1);
+            const ScreenRect picture = pictureOnScreen(bus);
+            for (int line = 0; line < 2; ++line)
+                for (const ScreenRect& r : {text(line), show(line), dismiss(line)})
+                    EXPECT_FALSE(overlap(r, picture))
+                        << "line " << line << " covers the bus of line " << k << (closer ? ", zoomed in" : "");
+        }
+    }
 }
 
 TEST_F(WarningListTest, LinesQueueNewestFirstFiveAtATimeAndEachIsDismissedAlone) {
