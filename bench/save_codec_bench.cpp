@@ -32,24 +32,23 @@ void BM_DecodeGrid(benchmark::State& state) {
 BENCHMARK(BM_DecodeGrid)->Unit(benchmark::kMicrosecond);
 
 // Sections of about fifty keys each, as the buses write them.
-qv::IniFile crowdedObjects(int sections) {
-    qv::IniFile ini;
+std::string crowdedObjects(int sections) {
+    qv::IniWriter out;
     for (int s = 0; s < sections; ++s) {
-        const std::string section = "instance_" + std::to_string(s);
-        ini.writeText(section, "name", "obj_bus_01");
-        for (int k = 0; k < 50; ++k) ini.writeNumber(section, "obj_bus_01_key" + std::to_string(k), s * 0.5 + k);
+        out.section("instance_" + std::to_string(s));
+        out.text("name", "obj_bus_01");
+        for (int k = 0; k < 50; ++k) out.number("obj_bus_01_key" + std::to_string(k), s * 0.5 + k);
     }
-    return ini;
+    return out.take();
 }
 
-void BM_RenderObjects(benchmark::State& state) {
-    const qv::IniFile ini = crowdedObjects(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(ini.render());
+void BM_WriteObjects(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(crowdedObjects(static_cast<int>(state.range(0))));
 }
-BENCHMARK(BM_RenderObjects)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteObjects)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 void BM_ParseObjects(benchmark::State& state) {
-    const std::string text = crowdedObjects(static_cast<int>(state.range(0))).render();
+    const std::string text = crowdedObjects(static_cast<int>(state.range(0)));
     state.counters["bytes"] = static_cast<double>(text.size());
     for (auto _ : state) benchmark::DoNotOptimize(qv::IniFile::parse(text, "Objects.ini"));
 }

@@ -5,7 +5,6 @@
 #include <iostream>
 
 #include "platform/regular_file.h"
-#include "platform/safe_write.h"
 
 namespace qv {
 
@@ -136,31 +135,6 @@ std::string lineValue(std::string_view value) {
     return std::string(trimmed(kept));
 }
 }  // namespace
-
-void IniFile::writeText(const std::string& section, const std::string& key, std::string_view value) {
-    store(section, key, lineValue(value));
-}
-
-void IniFile::writeNumber(const std::string& section, const std::string& key, double value) {
-    store(section, key, formatNumber(value));
-}
-
-std::string IniFile::render() const {
-    std::size_t length = 0;
-    for (const Section& section : sections_) {
-        length += section.name.size() + 3;
-        for (const Entry& e : section.entries) length += e.key.size() + e.value.size() + 2;
-    }
-    std::string out;
-    out.reserve(length);
-    for (const Section& section : sections_) {
-        out.append("[").append(section.name).append("]\n");
-        for (const Entry& e : section.entries) out.append(e.key).append("=").append(e.value).append("\n");
-    }
-    return out;
-}
-
-bool IniFile::save(const std::filesystem::path& path) const { return writeFileSafely(path, render()); }
 
 void IniWriter::section(std::string_view name) { out_.append("[").append(name).append("]\n"); }
 

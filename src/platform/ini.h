@@ -1,6 +1,5 @@
-// INI files kept in order: sections and keys stay where they were first written or read, so a file built in a
-// stated key order is written in that order; read by our own line parser, written through a temporary file
-// renamed over the old one.
+// INI files kept in order: IniFile reads one with our own line parser and keeps its sections and keys where
+// they were first read; IniWriter writes one straight in the order given.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +22,7 @@ public:
     };
     struct Section {
         std::string name;
-        std::vector<Entry> entries;  // in the order first written or read
+        std::vector<Entry> entries;  // in the order first read
     };
 
     // A larger file is refused unread.
@@ -45,19 +44,6 @@ public:
     // A missing key or one that is not a finite number gives the fallback.
     double readNumber(const std::string& section, const std::string& key, double fallback) const;
 
-    // A new section or key goes after the existing ones; an existing key keeps its place and takes the value.
-    // Section and key names are the program's own and hold no line break, '=' or ']'. A value loses line breaks
-    // and NUL bytes (they would split its line or cut it short) and the blanks at its ends (reading drops them),
-    // so what is written is exactly what reads back.
-    void writeText(const std::string& section, const std::string& key, std::string_view value);
-    void writeNumber(const std::string& section, const std::string& key, double value);
-
-    // The file's text: each section as "[name]" followed by its "key=value" lines, all in order.
-    std::string render() const;
-    // Writes render() whole or not at all (see writeFileSafely): a crash or a full disk never leaves the old
-    // file half-overwritten; a failure is reported on stderr.
-    bool save(const std::filesystem::path& path) const;
-
     const std::vector<Section>& sections() const { return sections_; }
 
 private:
@@ -70,8 +56,11 @@ private:
     std::unordered_map<std::string, std::size_t> sectionIndex_;          // name -> position in sections_
 };
 
-// Writes INI text straight into one string in the order given, the way IniFile renders it and with its values
-// cleaned the same way: for a save, which writes thousands of keys in one step and looks none of them up.
+// Writes INI text straight into one string in the order given, each section as "[name]" followed by its
+// "key=value" lines: for a save, which writes thousands of keys in one step and looks none of them up. Section
+// and key names are the program's own and hold no line break, '=' or ']'. A value loses line breaks and NUL
+// bytes (they would split its line or cut it short) and the blanks at its ends (reading drops them), so what is
+// written is exactly what IniFile reads back. A whole file is put on disk with writeFileSafely.
 class IniWriter {
 public:
     void section(std::string_view name);

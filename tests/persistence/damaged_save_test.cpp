@@ -15,6 +15,7 @@
 #include "stations/station.h"
 #include "support/busy_town.h"
 #include "support/harness.h"
+#include "support/ini_text.h"
 #include "world/station_registry.h"
 
 namespace qv::test {
@@ -200,24 +201,22 @@ struct HandEdit {
 
 void setRegistry(Files& files, std::size_t column, double value) {
     std::string& text = fileText(files, "Array.ini");
-    IniFile ini = IniFile::parse(text, "Array.ini");
+    const IniFile ini = IniFile::parse(text, "Array.ini");
     StationList list = *decodeStationList(*ini.find("Save", "data")).value;
     list[0][column] = value;
-    ini.writeText("Save", "data", encodeStationList(list));
-    text = ini.render();
+    text = withValue(text, "Save", "data", encodeStationList(list));
 }
 
 void setFirstBus(Files& files, const std::string& key, double value) {
     std::string& text = fileText(files, "Objects.ini");
-    IniFile ini = IniFile::parse(text, "Objects.ini");
+    const IniFile ini = IniFile::parse(text, "Objects.ini");
     for (const IniFile::Section& s : ini.sections()) {
         const std::string* name = ini.find(s.name, "name");
         if (name && *name == Bus::kSaveName) {
-            ini.writeNumber(s.name, key, value);
+            text = withValue(text, s.name, key, value);
             break;
         }
     }
-    text = ini.render();
 }
 
 Bus& firstBus(Game& game) { return *game.room.first<Bus>(); }
@@ -253,9 +252,7 @@ TEST_F(DamagedSaveTest, ValuesNoPlayGivesAreBroughtIntoRangeWithOneLineEach) {
         {"fractional money",
          [](Files& f) {
              std::string& text = fileText(f, "Save.ini");
-             IniFile ini = IniFile::parse(text, "Save.ini");
-             ini.writeNumber("Save", "money", 3000000.2);
-             text = ini.render();
+             text = withValue(text, "Save", "money", 3000000.2);
          },
          [](Game& g) { return g.g.money; }, 3000000, "money 3000000.2"},
     };

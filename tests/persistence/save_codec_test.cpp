@@ -28,9 +28,10 @@ CellGrid awkwardGrid() {
 
 // The text as a save file holds it: one value of an INI file, written and read back.
 std::string throughIni(const std::string& text) {
-    IniFile out;
-    out.writeText("Save", "0", text);
-    const IniFile in = IniFile::parse(out.render(), "Terrain1.ini");
+    IniWriter out;
+    out.section("Save");
+    out.text("0", text);
+    const IniFile in = IniFile::parse(out.take(), "Terrain1.ini");
     const std::string* back = in.find("Save", "0");
     return back ? *back : "";
 }

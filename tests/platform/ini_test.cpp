@@ -1,5 +1,5 @@
-// INI files: what is written reads back in the order it was written, damaged text costs only its own lines,
-// and a save never leaves a half file.
+// INI files: what the writer writes reads back in the order it was written, damaged text costs only its own
+// lines, and a file written safely never leaves a half file.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -17,22 +17,25 @@
 #include "platform/ini.h"
 #include "platform/safe_write.h"
 #include "support/harness.h"
+#include "support/ini_text.h"
 
 namespace qv {
 namespace {
 
 TEST(Ini, WrittenValuesReadBack) {
     test::TempDir dir;
-    IniFile out;
-    out.writeNumber("Save", "money", 3000000);
-    out.writeNumber("Save", "alpha", 0.05);
-    out.writeNumber("Save", "debt", -1);
-    out.writeText("instance_0", "object", "TownLabel");
+    IniWriter out;
+    out.section("Save");
+    out.number("money", 3000000);
+    out.number("alpha", 0.05);
+    out.number("debt", -1);
     // A whole grid as one value: far longer than a line buffer of a few hundred bytes, with ';' inside.
     std::string grid;
     for (int k = 0; k < 48 * 49; ++k) grid += "-4;1010 ";
-    out.writeText("Save", "0", grid);
-    ASSERT_TRUE(out.save(dir.path() / "Save.ini"));
+    out.text("0", grid);
+    out.section("instance_0");
+    out.text("object", "TownLabel");
+    ASSERT_TRUE(writeFileSafely(dir.path() / "Save.ini", out.take()));
     EXPECT_FALSE(std::filesystem::exists(temporaryFileFor(dir.path() / "Save.ini")));
 
     const auto in = IniFile::load(dir.path() / "Save.ini");
@@ -65,23 +68,25 @@ TEST(Ini, MissingFilesKeysAndDamagedNumbersFallBack) {
 }
 
 TEST(Ini, SectionsAndKeysKeepTheOrderTheyWereWrittenIn) {
-    IniFile ini;
-    ini.writeNumber("Save", "savedinstances", 2);
-    ini.writeNumber("Save", "money", 100);
-    ini.writeText("instance_1", "name", "obj_bus_01");
-    ini.writeText("instance_0", "name", "obj_cityname00");
-    ini.writeNumber("Save", "days", 3);
-    ini.writeNumber("Save", "savedinstances", 7);  // replaced where it stands
-    const std::string text = ini.render();
+    IniWriter out;
+    out.section("Save");
+    out.number("savedinstances", 7);
+    out.number("money", 100);
+    out.number("days", 3);
+    out.section("instance_1");
+    out.text("name", "obj_bus_01");
+    out.section("instance_0");
+    out.text("name", "obj_cityname00");
+    const std::string text = out.take();
     EXPECT_EQ(text,
               "[Save]\nsavedinstances=7\nmoney=100\ndays=3\n"
               "[instance_1]\nname=obj_bus_01\n"
               "[instance_0]\nname=obj_cityname00\n");
-    EXPECT_EQ(IniFile::parse(text, "Save.ini").render(), text) << "reading keeps the order too";
+    EXPECT_EQ(test::iniText(IniFile::parse(text, "Save.ini")), text) << "reading keeps the order too";
 
-    // A file read in one order and written back keeps it, a key read twice keeps its first place and last value.
+    // A file read in one order keeps it, a key read twice keeps its first place and last value.
     const IniFile read = IniFile::parse("[b]\nz=1\ny=2\n[a]\nx=3\n[b]\nz=4\nw=5\n", "test.ini");
-    EXPECT_EQ(read.render(), "[b]\nz=4\ny=2\nw=5\n[a]\nx=3\n");
+    EXPECT_EQ(test::iniText(read), "[b]\nz=4\ny=2\nw=5\n[a]\nx=3\n");
     ASSERT_NE(read.find("b", "w"), nullptr);
     EXPECT_EQ(*read.find("b", "w"), "5");
     EXPECT_EQ(read.find("a", "w"), nullptr);
@@ -90,17 +95,19 @@ TEST(Ini, SectionsAndKeysKeepTheOrderTheyWereWrittenIn) {
 
 TEST(Ini, AWrittenValueReadsBackExactly) {
     // Line breaks and NUL bytes would split or cut the line, blanks at the ends would be lost on reading: the
-    // stored value drops them, so it equals what a load gives.
-    IniFile ini;
-    ini.writeText("Save", "name", std::string("  Kis\nvar\r\0da ", 15));
-    ini.writeText("Save", "json", "[[1,2];[3]] # not a comment = still the value");
-    ini.writeText("Save", "empty", "");
-    ASSERT_NE(ini.find("Save", "name"), nullptr);
-    EXPECT_EQ(*ini.find("Save", "name"), "Kisvarda");
-    const IniFile back = IniFile::parse(ini.render(), "Save.ini");
-    for (const char* key : {"name", "json", "empty"}) {
+    // written value drops them, so what is read is what was meant, and no key is lost.
+    IniWriter out;
+    out.section("Save");
+    out.text("name", std::string("  Kis\nvar\r\0da ", 15));
+    out.text("json", "[[1,2];[3]] # not a comment = still the value");
+    out.text("empty", "");
+    out.number("after", 1);
+    const IniFile back = IniFile::parse(out.take(), "Save.ini");
+    const std::pair<const char*, const char*> expected[] = {
+        {"name", "Kisvarda"}, {"json", "[[1,2];[3]] # not a comment = still the value"}, {"empty", ""}, {"after", "1"}};
+    for (const auto& [key, value] : expected) {
         ASSERT_NE(back.find("Save", key), nullptr) << key;
-        EXPECT_EQ(*back.find("Save", key), *ini.find("Save", key)) << key;
+        EXPECT_EQ(*back.find("Save", key), value) << key;
     }
 }
 
@@ -132,7 +139,8 @@ TEST(Ini, BinaryJunkNeitherCrashesNorHangs) {
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     EXPECT_TRUE(ini.hasSection("s"));
-    EXPECT_EQ(IniFile::parse(ini.render(), "again").render(), ini.render());
+    const std::string written = test::iniText(ini);
+    EXPECT_EQ(test::iniText(IniFile::parse(written, "again")), written);
 }
 
 TEST(Ini, AFileLargerThanAnySaveIsRefusedUnread) {
@@ -179,10 +187,12 @@ TEST(Ini, NumbersAreWrittenPlainlyAndReadBackExactly) {
     }
 }
 
-IniFile moneyFile(double money) {
-    IniFile ini;
-    ini.writeNumber("Save", "money", money);
-    return ini;
+std::string moneyFile(double money, std::string_view padding = {}) {
+    IniWriter out;
+    out.section("Save");
+    out.number("money", money);
+    if (!padding.empty()) out.text("0", padding);
+    return out.take();
 }
 
 double savedMoney(const std::filesystem::path& file) {
@@ -193,26 +203,25 @@ double savedMoney(const std::filesystem::path& file) {
 TEST(Ini, AFailedSaveKeepsTheOldFile) {
     test::TempDir dir;
     const auto file = dir.path() / "Save.ini";
-    ASSERT_TRUE(moneyFile(1).save(file));
+    ASSERT_TRUE(writeFileSafely(file, moneyFile(1)));
     // A folder standing where the new file is written before it replaces the old one.
     std::filesystem::create_directory(temporaryFileFor(file));
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(moneyFile(2).save(file));
+    EXPECT_FALSE(writeFileSafely(file, moneyFile(2)));
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find(file.string()), std::string::npos) << message;
     EXPECT_EQ(savedMoney(file), 1);
 
     std::filesystem::remove(temporaryFileFor(file));
-    ASSERT_TRUE(moneyFile(3).save(file)) << "the save works again once the way is clear";
+    ASSERT_TRUE(writeFileSafely(file, moneyFile(3))) << "the save works again once the way is clear";
     EXPECT_EQ(savedMoney(file), 3);
 }
 
 TEST(Ini, ASaveThatRunsOutOfRoomLeavesNoPartOfItself) {
     test::TempDir dir;
     const auto file = dir.path() / "Save.ini";
-    ASSERT_TRUE(moneyFile(1).save(file));
-    IniFile big = moneyFile(2);
-    big.writeText("Save", "0", std::string(100000, '7'));
+    ASSERT_TRUE(writeFileSafely(file, moneyFile(1)));
+    const std::string big = moneyFile(2, std::string(100000, '7'));
 
     // A disk that fills up after a few bytes: a file size limit in a child process, so the test keeps its own.
     const pid_t child = ::fork();
@@ -221,7 +230,7 @@ TEST(Ini, ASaveThatRunsOutOfRoomLeavesNoPartOfItself) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{1000, 1000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::_exit(big.save(file) ? 1 : 0);
+        ::_exit(writeFileSafely(file, big) ? 1 : 0);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -232,7 +241,7 @@ TEST(Ini, ASaveThatRunsOutOfRoomLeavesNoPartOfItself) {
         EXPECT_EQ(e.path().filename(), "Save.ini") << "left behind: " << e.path();
 
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(big.save("/dev/full"));
+    EXPECT_FALSE(writeFileSafely("/dev/full", big));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("/dev/full: No space left"), std::string::npos);
 }
 
