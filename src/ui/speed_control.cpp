@@ -14,10 +14,21 @@ constexpr int kLabelFont = 4;
 // The side buttons' blue with their dark rim; the speed that runs in amber, a pause in red.
 constexpr Colour kRim{16, 38, 66};
 constexpr Colour kIdle{34, 104, 178};
-constexpr Colour kChosen{232, 164, 36};
+constexpr Colour kChosen{250, 186, 48};
 constexpr Colour kPausedColour{196, 44, 40};
 constexpr Colour kLabel{255, 255, 255};
 constexpr double kRimWidth = 3;
+
+// A face and its label. The faces dim at night like the side buttons, but the amber of the speed that runs is a
+// lamp and stays lit, its label dark on it, so the state reads by night as by day.
+struct Look {
+    Colour face;
+    Colour label;
+    bool dimsAtNight;
+};
+constexpr Look kIdleLook{kIdle, kLabel, true};
+constexpr Look kChosenLook{kChosen, kRim, false};
+constexpr Look kPausedLook{kPausedColour, kLabel, true};
 
 void togglePause(Game& game) { game.speed.paused = !game.speed.paused; }
 
@@ -33,19 +44,19 @@ Colour dimmed(const Globals& g, Colour c) {
     return {half(c.r), half(c.g), half(c.b)};
 }
 
-void drawButton(const Game& game, DrawList& out, const ScreenRect& r, Colour fill, const std::string& label) {
+void drawButton(const Game& game, DrawList& out, const ScreenRect& r, const Look& look, const std::string& label) {
     out.rect(Layer::Screen, {.x = r.left, .y = r.top, .w = r.right - r.left, .h = r.bottom - r.top,
                              .colour = dimmed(game.g, kRim)});
     out.rect(Layer::Screen, {.x = r.left + kRimWidth,
                              .y = r.top + kRimWidth,
                              .w = r.right - r.left - 2 * kRimWidth,
                              .h = r.bottom - r.top - 2 * kRimWidth,
-                             .colour = dimmed(game.g, fill)});
+                             .colour = look.dimsAtNight ? dimmed(game.g, look.face) : look.face});
     out.text(Layer::Screen, {.text = label,
                              .x = (r.left + r.right) / 2,
                              .y = (r.top + r.bottom) / 2,
                              .font = kLabelFont,
-                             .colour = kLabel,  // kept bright at night, so the state stays legible
+                             .colour = look.label,  // never dimmed, so the state stays legible
                              .halign = HAlign::Centre,
                              .valign = VAlign::Middle});
 }
@@ -75,9 +86,9 @@ void SpeedControl::drawScreen(Game& game, const Instance& menu, DrawList& out) c
     }
     game.gestures.show(game, menu, kStamp, kStrip);
     const GameSpeed& s = game.speed;
-    drawButton(game, out, kPauseButton, s.paused ? kPausedColour : kIdle, s.paused ? "PAUSED" : "PAUSE");
+    drawButton(game, out, kPauseButton, s.paused ? kPausedLook : kIdleLook, s.paused ? "PAUSED" : "PAUSE");
     for (std::size_t k = 0; k < kSpeedButtons.size(); ++k)
-        drawButton(game, out, kSpeedButtons[k], !s.paused && s.speed == kSpeeds[k] ? kChosen : kIdle,
+        drawButton(game, out, kSpeedButtons[k], !s.paused && s.speed == kSpeeds[k] ? kChosenLook : kIdleLook,
                    std::to_string(kSpeeds[k]) + "\u00d7");
 }
 

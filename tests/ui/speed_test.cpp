@@ -2,6 +2,8 @@
 // its simulation while the player builds; faster speeds run more simulation steps a frame and the same game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "app/dump.h"
@@ -117,6 +119,58 @@ TEST_F(SpeedTest, KeysAndButtonsChooseTheSimulationStepsOfAFrame) {
     EXPECT_TRUE(speed().paused) << "the pause button pauses";
     h.leftClickScreen(centreOf(kPauseButton));
     EXPECT_FALSE(speed().paused) << "and resumes";
+}
+
+// Contrast of two colours as the web's accessibility guidelines measure it, from 1 (the same) to 21.
+double contrast(Colour a, Colour b) {
+    const auto luminance = [](Colour c) {
+        const auto linear = [](std::uint8_t v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// By day and by night each button's label stands out from its face (4.5:1 at least), and the speed that runs
+// stands out from the others (3:1), whichever is chosen.
+TEST_F(SpeedTest, TheStripIsLegibleByDayAndByNight) {
+    struct Button {
+        const ScreenRect* area;
+        Colour face, label;
+    };
+    // The face is the last rectangle drawn under the label's point before it; the label is the text there.
+    const auto drawn = [&](const ScreenRect& area) {
+        Button b{&area, {}, {}};
+        const Point at = centreOf(area);
+        for (const DrawCommand& c : h.game().draws.commands()) {
+            if (c.layer != Layer::Screen) continue;
+            if (c.kind == DrawKind::Rect && c.x <= at.x && at.x <= c.x + c.w && c.y <= at.y && at.y <= c.y + c.h)
+                b.face = c.colour;
+            if (c.kind == DrawKind::Text && c.x == at.x && c.y == at.y) b.label = c.colour;
+        }
+        return b;
+    };
+    for (const double daytime : {0.0, 1.0}) {
+        for (const int choice : {key::Digit1, key::Digit2, key::Digit3, key::Space}) {
+            SCOPED_TRACE((daytime == 1 ? "night, key " : "day, key ") + std::to_string(choice));
+            h.key(key::Digit1);
+            h.key(choice);
+            h.g().daytime = daytime;
+            h.step(1);
+            std::vector<Button> strip{drawn(kPauseButton)};
+            for (const ScreenRect& r : kSpeedButtons) strip.push_back(drawn(r));
+            for (const Button& b : strip) EXPECT_GE(contrast(b.face, b.label), 4.5) << b.area->top;
+            if (choice == key::Space) continue;
+            const Button& chosen = strip[static_cast<std::size_t>(choice - key::Digit1) + 1];
+            for (const Button& b : strip) {
+                if (&b == &chosen) continue;
+                EXPECT_GE(contrast(chosen.face, b.face), 3.0) << b.area->top;
+            }
+        }
+    }
 }
 
 // 600 frames at 4x play the full company's simulation as 2 400 frames at 1x do.
