@@ -247,6 +247,30 @@ enum Spr : SpriteId {
     spr_financebutton,
     spr_chartline,
     spr_chartdot,
+    spr_infos_lettering,
+    spr_tutorial_lettering,
+    spr_newgame_lettering,
+    spr_newgamefailed_lettering,
+    spr_savefailed_lettering,
+    spr_savedamaged_lettering,
+    spr_gas_station_menu_01_lettering,
+    spr_buybutton_01_lettering,
+    spr_service_menu03_lettering,
+    spr_stationmenu_01_lettering,
+    spr_stationramp_01_lettering,
+    spr_stationbutton_01_lettering,
+    spr_speedmenu_lettering,
+    spr_nonextstop_lettering,
+    spr_no_way_01_lettering,
+    spr_no_way_02_lettering,
+    spr_service_tag_01_lettering,
+    spr_noemptystand_lettering,
+    spr_nofuel_01_lettering,
+    spr_fueling_01_lettering,
+    spr_greensignal_lettering,
+    spr_achievments_lettering,
+    spr_uploadfailed_lettering,
+    spr_achievementsmenu_lettering,
     kSpriteCount
 };
 
@@ -560,9 +584,92 @@ inline constexpr std::array<SpriteMeta, kSpriteCount> kSprites{{
     {"spr_financebutton", 2, 52, 52, 26, 26, {}},
     {"spr_chartline", 1, 16, 4, 0, 2, {}},
     {"spr_chartdot", 1, 10, 10, 5, 5, {}},
+    // The lettering painted into the images of cards, panels and their buttons, alone on a clear ground, each
+    // the size of its image (kLetteredImages): drawn again above the night shade, so words stay legible.
+    {"spr_infos_lettering", 12, 446, 125, 223, 62.5, {}},
+    {"spr_tutorial_lettering", 16, 446, 125, 223, 62.5, {}},
+    {"spr_newgame_lettering", 2, 446, 125, 223, 62.5, {}},
+    {"spr_newgamefailed_lettering", 1, 446, 125, 223, 62.5, {}},
+    {"spr_savefailed_lettering", 1, 446, 125, 223, 62.5, {}},
+    {"spr_savedamaged_lettering", 1, 446, 125, 223, 62.5, {}},
+    {"spr_gas_station_menu_01_lettering", 1, 1024, 310, 512, 160, {}},
+    {"spr_buybutton_01_lettering", 6, 136, 72, 66, 35, {}},
+    {"spr_service_menu03_lettering", 1, 924, 620, 426, 290, {}},
+    {"spr_stationmenu_01_lettering", 1, 904, 272, 452, 140, {}},
+    {"spr_stationramp_01_lettering", 12, 128, 150, 63, 86, {}},
+    {"spr_stationbutton_01_lettering", 6, 112, 72, 54, 35, {}},
+    {"spr_speedmenu_lettering", 4, 200, 170, 100, 100, {}},
+    {"spr_nonextstop_lettering", 2, 196, 26, 98, 13, {}},
+    {"spr_no_way_01_lettering", 2, 196, 26, 98, 13, {}},
+    {"spr_no_way_02_lettering", 2, 196, 26, 98, 13, {}},
+    {"spr_service_tag_01_lettering", 2, 196, 26, 98, 13, {}},
+    {"spr_noemptystand_lettering", 2, 196, 26, 98, 13, {}},
+    {"spr_nofuel_01_lettering", 2, 196, 26, 98, 13, {}},
+    {"spr_fueling_01_lettering", 2, 196, 26, 98, 13, {}},
+    {"spr_greensignal_lettering", 2, 196, 26, 98, 13, {}},
+    {"spr_achievments_lettering", 10, 360, 250, 180, 125, {}},
+    {"spr_uploadfailed_lettering", 1, 360, 250, 180, 125, {}},
+    {"spr_achievementsmenu_lettering", 1, 880, 392, 0, 0, {}},
 }};
 
 inline constexpr SpriteTable sprites() { return {kSprites.data(), kSprites.size()}; }
+
+// The images with lettering painted in, each with the image of its lettering alone. The lettering is drawn
+// above the night shade, over the dimmed image: light words on a dark panel keep their colour and so their
+// contrast, while dark words on a light card, whose ground the shade takes down to a middle grey, are
+// lettered in black, the one ink that keeps 4.5:1 there.
+enum class NightInk { AsPainted, Black };
+struct LetteredImage {
+    SpriteId image;
+    SpriteId lettering;
+    NightInk ink = NightInk::AsPainted;
+};
+inline constexpr std::array<LetteredImage, 24> kLetteredImages{{
+    {spr_infos, spr_infos_lettering, NightInk::Black},
+    {spr_tutorial, spr_tutorial_lettering, NightInk::Black},
+    {spr_newgame, spr_newgame_lettering, NightInk::Black},
+    {spr_newgamefailed, spr_newgamefailed_lettering, NightInk::Black},
+    {spr_savefailed, spr_savefailed_lettering, NightInk::Black},
+    {spr_savedamaged, spr_savedamaged_lettering, NightInk::Black},
+    {spr_gas_station_menu_01, spr_gas_station_menu_01_lettering},
+    {spr_buybutton_01, spr_buybutton_01_lettering},
+    {spr_service_menu03, spr_service_menu03_lettering},
+    {spr_stationmenu_01, spr_stationmenu_01_lettering},
+    {spr_stationramp_01, spr_stationramp_01_lettering},
+    {spr_stationbutton_01, spr_stationbutton_01_lettering},
+    {spr_speedmenu, spr_speedmenu_lettering},
+    {spr_nonextstop, spr_nonextstop_lettering},
+    {spr_no_way_01, spr_no_way_01_lettering},
+    {spr_no_way_02, spr_no_way_02_lettering},
+    {spr_service_tag_01, spr_service_tag_01_lettering},
+    {spr_noemptystand, spr_noemptystand_lettering},
+    {spr_nofuel_01, spr_nofuel_01_lettering},
+    {spr_fueling_01, spr_fueling_01_lettering},
+    {spr_greensignal, spr_greensignal_lettering},
+    {spr_achievments, spr_achievments_lettering},
+    {spr_uploadfailed, spr_uploadfailed_lettering},
+    {spr_achievementsmenu, spr_achievementsmenu_lettering},
+}};
+
+// The image of an image's lettering alone, or kNoSprite when it has none.
+inline constexpr SpriteId letteringOf(SpriteId image) {
+    for (const LetteredImage& l : kLetteredImages)
+        if (l.image == image) return l.lettering;
+    return kNoSprite;
+}
+
+// A lettering image lies exactly over its image: the same frames, size and origin.
+inline constexpr bool letteringFitsItsImage() {
+    for (const LetteredImage& l : kLetteredImages) {
+        const SpriteMeta& a = kSprites[static_cast<std::size_t>(l.image)];
+        const SpriteMeta& b = kSprites[static_cast<std::size_t>(l.lettering)];
+        if (a.frames != b.frames || a.width != b.width || a.height != b.height || a.originX != b.originX ||
+            a.originY != b.originY)
+            return false;
+    }
+    return true;
+}
+static_assert(letteringFitsItsImage());
 
 // The day or night image of a road shape 1..16.
 inline constexpr SpriteId roadSprite(int shape, bool night) {

@@ -79,7 +79,7 @@ void title(cairo_t* cr) {
     cairo_set_font_size(cr, 22);
     cairo_move_to(cr, 140, 534);
     setColour(cr, kWords);
-    cairo_show_text(cr, "FUEL STATION");
+    showText(cr, "FUEL STATION");
     setColour(cr, kSmallPrint);
     centredText(cr, "Unlock a fuel once, then buy its refills in batches of 8. One refill fills one tank.", 600,
                 526, 13, 520, false);

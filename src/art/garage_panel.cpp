@@ -190,12 +190,12 @@ void paintGaragePanel(cairo_t* cr) {
     cairo_text_extents(cr, "GARAGE", &title);
     setColour(cr, palette::cream);
     cairo_move_to(cr, 72, 45);
-    cairo_show_text(cr, "GARAGE");
+    showText(cr, "GARAGE");
     setColour(cr, palette::uiAmber);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 15);
     cairo_move_to(cr, 72 + title.x_advance + 14, 44);
-    cairo_show_text(cr, "stands and bus shop");
+    showText(cr, "stands and bus shop");
     // The socket of the close control.
     cairo_new_sub_path(cr);
     cairo_arc(cr, kCloseSocket.x, kCloseSocket.y, 44, 0, 2 * M_PI);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "art/painters.h"
+#include "art/style.h"
 
 namespace qv::art {
 namespace {
@@ -15,7 +16,37 @@ namespace {
 // Houses, scenery, stations and the room's decoration come in day/night pairs: even offsets by day, odd by night.
 bool oddIsNight(SpriteId sprite, SpriteId first) { return (sprite - first) % 2 == 1; }
 
+void paintImage(cairo_t* cr, SpriteId sprite, int frame);
+
+// The image of which this one is the lettering, if it is one.
+const LetteredImage* letteredImageOf(SpriteId lettering) {
+    for (const LetteredImage& l : kLetteredImages)
+        if (l.lettering == lettering) return &l;
+    return nullptr;
+}
+
+// Paints the image on a scratch surface the size of the target while its letters go onto the target alone.
+void paintLettering(cairo_t* cr, const LetteredImage& lettered, int frame) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    cairo_surface_t* scratch = cairo_surface_create_similar_image(target, CAIRO_FORMAT_ARGB32,
+                                                                  cairo_image_surface_get_width(target),
+                                                                  cairo_image_surface_get_height(target));
+    cairo_t* whole = cairo_create(scratch);
+    cairo_matrix_t placement;
+    cairo_get_matrix(cr, &placement);
+    cairo_set_matrix(whole, &placement);
+    cairo_set_line_cap(whole, cairo_get_line_cap(cr));
+    {
+        const LetteringCopy copy(cr, lettered.ink == NightInk::Black ? LetteringCopy::Ink::Black
+                                                                     : LetteringCopy::Ink::AsShown);
+        paintImage(whole, lettered.image, frame);
+    }
+    cairo_destroy(whole);
+    cairo_surface_destroy(scratch);
+}
+
 void paintImage(cairo_t* cr, SpriteId sprite, int frame) {
+    if (const LetteredImage* lettered = letteredImageOf(sprite)) return paintLettering(cr, *lettered, frame);
     const int frames = kSprites[static_cast<std::size_t>(sprite)].frames;
     if (sprite == background_01 || sprite == background_02) return paintBackdrop(cr, sprite == background_02);
     if (sprite >= spr_road_01 && sprite <= spr_road_16) return paintRoad(cr, sprite - spr_road_01 + 1, false);

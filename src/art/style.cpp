@@ -263,7 +263,7 @@ void leftText(cairo_t* cr, const char* text, double x, double y, double size, bo
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
     cairo_move_to(cr, x, y);
-    cairo_show_text(cr, text);
+    showText(cr, text);
     cairo_new_path(cr);
 }
 
@@ -280,6 +280,38 @@ void centredText(cairo_t* cr, const char* text, double x, double y, double size,
     cairo_font_extents_t font;
     cairo_font_extents(cr, &font);
     cairo_move_to(cr, x - ext.x_advance / 2, y + (font.ascent - font.descent) / 2);
+    showText(cr, text);
+}
+
+namespace {
+thread_local cairo_t* tLetteringCopy = nullptr;
+thread_local LetteringCopy::Ink tLetteringInk = LetteringCopy::Ink::AsShown;
+}  // namespace
+
+LetteringCopy::LetteringCopy(cairo_t* copy, Ink ink) : previousCopy_(tLetteringCopy), previousInk_(tLetteringInk) {
+    tLetteringCopy = copy;
+    tLetteringInk = ink;
+}
+LetteringCopy::~LetteringCopy() {
+    tLetteringCopy = previousCopy_;
+    tLetteringInk = previousInk_;
+}
+
+void showText(cairo_t* cr, const char* text) {
+    if (cairo_t* copy = tLetteringCopy) {
+        cairo_matrix_t placement;
+        cairo_get_matrix(cr, &placement);
+        double x = 0, y = 0;
+        cairo_get_current_point(cr, &x, &y);
+        cairo_save(copy);
+        cairo_set_matrix(copy, &placement);
+        cairo_set_scaled_font(copy, cairo_get_scaled_font(cr));
+        if (tLetteringInk == LetteringCopy::Ink::Black) cairo_set_source_rgb(copy, 0, 0, 0);
+        else cairo_set_source(copy, cairo_get_source(cr));
+        cairo_move_to(copy, x, y);
+        cairo_show_text(copy, text);
+        cairo_restore(copy);
+    }
     cairo_show_text(cr, text);
 }
 

@@ -139,6 +139,24 @@ void centredText(cairo_t* cr, const char* text, double x, double y, double size,
                  bool bold);
 // Text starting at x on the baseline y in the game's sans face.
 void leftText(cairo_t* cr, const char* text, double x, double y, double size, bool bold);
+// Shows text at the current point in the current font and colour, as cairo_show_text does; every painter
+// letters through it (or the two above), so an image's lettering can be painted alone as well.
+void showText(cairo_t* cr, const char* text);
+
+// While one lives, every text its thread shows is shown on `copy` too, at the same place and size, in its own
+// colour or in black: the copy gets the lettering of what is painted, alone.
+class LetteringCopy {
+public:
+    enum class Ink { AsShown, Black };
+    LetteringCopy(cairo_t* copy, Ink ink);
+    ~LetteringCopy();
+    LetteringCopy(const LetteringCopy&) = delete;
+    LetteringCopy& operator=(const LetteringCopy&) = delete;
+
+private:
+    cairo_t* previousCopy_;
+    Ink previousInk_;
+};
 
 // A small deterministic hash for repeatable variation.
 constexpr unsigned hashOf(unsigned a, unsigned b = 0, unsigned c = 0) {

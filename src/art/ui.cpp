@@ -248,7 +248,7 @@ void paintHelpCard(cairo_t* cr, int frame) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, 24);
     cairo_move_to(cr, 122, 44);
-    cairo_show_text(cr, text.title);
+    showText(cr, text.title);
     cairo_move_to(cr, 122, 52);
     cairo_line_to(cr, 425, 52);
     setColour(cr, palette::uiBlue, 0.35);
@@ -263,7 +263,7 @@ void paintHelpCard(cairo_t* cr, int frame) {
         cairo_text_extents(cr, lines[k], &ext);
         if (ext.x_advance > 305) cairo_set_font_size(cr, 15 * 305 / ext.x_advance);
         cairo_move_to(cr, 122, 77 + k * 22);
-        cairo_show_text(cr, lines[k]);
+        showText(cr, lines[k]);
     }
 }
 

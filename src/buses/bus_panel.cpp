@@ -212,11 +212,12 @@ void drawBusPanel(Game& game, Bus& bus, DrawList& out) {
     if (bus.selected != 1 || bus.parking == 2) return;
     for (const ScreenRect& part : kConsoleShape) game.gestures.cover(game, imagePart(game.sprites(), art::spr_menu, kPanelAt, part));
     if (!out.recording()) return;
+    const std::size_t panel = out.mark();
     drawInstruments(game, bus, out);
     drawFigures(bus, out);
     drawLabels(bus, out);
     drawStatus(game, bus, out);
-    dimAtNight(game.g, out, art::spr_menu_night_01, kPanelAt);
+    dimAtNight(game.g, out, panel, art::spr_menu_night_01, kPanelAt);
     image(out, art::spr_close, game.g.daytime == 1 ? 1 : 0, kClose);
 }
 

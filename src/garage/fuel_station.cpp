@@ -173,15 +173,17 @@ void FuelStation::pressControls(Game& game) {
 void FuelStation::draw(const Game& game, DrawList& out) const {
     if (!out.recording()) return;
     const Globals& g = game.g;
+    const std::size_t panel = out.mark();
     image(out, art::spr_gas_station_menu_01, 0, {kBackdropX, posy0});
     for (const FuelButton& b : kFuelButtons) drawStock(g, b.kind, posy0, out);
-    dimAtNight(g, out, art::spr_gas_station_menu_night, {kBackdropX, posy0}, kNightDim, kPanelDepth);
+    dimAtNight(g, out, panel, art::spr_gas_station_menu_night, {kBackdropX, posy0}, kNightDim, kPanelDepth);
     for (const FuelButton& b : kFuelButtons) {
         const Point at{columnX(b.kind), posy1};
+        const std::size_t button = out.mark();
         image(out, art::spr_buybutton_01, buttonFrame(b.kind), at);
         if (showsLock(g, b.kind)) image(out, art::spr_buybutton_01, kLockFrame, at);
         drawPrice(g, b.kind, posy1, out);
-        dimAtNight(g, out, art::spr_buybutton_night, at, kNightDim, kPanelDepth);
+        dimAtNight(g, out, button, art::spr_buybutton_night, at, kNightDim, kPanelDepth);
     }
     // Like the bus panel's, the close control has a night frame of its own and is not dimmed.
     image(out, art::spr_close, g.daytime == 1 ? 1 : 0, {kFuelCloseControl.centre.x, posy2});

@@ -57,10 +57,11 @@ void Garage::drawScreen(Game& game, DrawList& out) {
 }
 
 void Garage::draw(Game& game, DrawList& out) {
-    const bool night = game.g.daytime == 1;
+    const std::size_t board = out.mark();
     image(out, art::spr_service_menu03, 0, {kPanelX, posy0});
-    if (night) image(out, art::spr_service_menu03_night, 0, {kPanelX, posy0}, kNightDim);
-    image(out, art::spr_close, night ? 1 : 0, {kCloseX, posclose});
+    // Only the board is dimmed: the stands, buses and controls on it keep their day look.
+    dimAtNight(game.g, out, board, art::spr_service_menu03_night, {kPanelX, posy0});
+    image(out, art::spr_close, game.g.daytime == 1 ? 1 : 0, {kCloseX, posclose});
     drawStands(game, out);
     if (menu == Closing || menu == Managing) drawManagement(game, out);
     if (menu == Shop || menu == ClosingShop || menu == ShopToManaging) drawShop(game, out);

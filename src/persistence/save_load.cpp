@@ -45,8 +45,9 @@ void SaveLoad::onStep(Game& game) {
 void SaveLoad::drawScreen(Game& game, DrawList& out) {
     if (notice_ == Notice::None) return;
     const SpriteId card = notice_ == Notice::SaveFailed ? art::spr_savefailed : art::spr_savedamaged;
+    const std::size_t start = out.mark();
     out.image(Layer::Screen, {.sprite = card, .frame = 0, .x = kNoticeCentre.x, .y = kNoticeCentre.y});
-    dimAtNight(game.g, out, art::spr_overlayblack_02, kNoticeCentre);
+    dimAtNight(game.g, out, start, art::spr_overlayblack_02, kNoticeCentre);
 }
 
 void SaveLoad::fields(FieldVisitor& v) {

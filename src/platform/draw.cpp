@@ -1,5 +1,7 @@
 #include "platform/draw.h"
 
+#include <algorithm>
+
 namespace qv {
 
 void DrawList::append(Layer layer, const ImageDraw& d) {
@@ -49,6 +51,15 @@ void DrawList::append(Layer layer, const RectDraw& d) {
     c.alpha = d.alpha;
     c.depth = d.depth;
     commands_.push_back(std::move(c));
+}
+
+void DrawList::repeat(std::size_t since, const Pick& pick) {
+    if (!recording_) return;
+    const std::size_t end = commands_.size();
+    for (std::size_t k = std::min(since, end); k < end; ++k) {
+        const std::span<const DrawCommand> later(commands_.data() + k + 1, end - k - 1);
+        if (std::optional<DrawCommand> again = pick(commands_[k], later)) commands_.push_back(std::move(*again));
+    }
 }
 
 }  // namespace qv

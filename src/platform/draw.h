@@ -1,7 +1,11 @@
 // The frame as data: every image, text and rectangle one step draws, in the world or the screen layer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,6 +88,12 @@ public:
     void rect(Layer layer, const RectDraw& d) {
         if (recording_) append(layer, d);
     }
+    // Where the list stands now, to append again some of what is drawn after it (see repeat).
+    std::size_t mark() const { return commands_.size(); }
+    // Appends again, in their order, the commands since the mark that `pick` gives a command for (itself or a
+    // changed copy), seeing each with the commands drawn after it; nothing while not recording.
+    using Pick = std::function<std::optional<DrawCommand>(const DrawCommand&, std::span<const DrawCommand> later)>;
+    void repeat(std::size_t since, const Pick& pick);
     void clear() { commands_.clear(); }
     void setRecording(bool on) { recording_ = on; }
     bool recording() const { return recording_; }

@@ -71,6 +71,7 @@ void StationPanel::removeStation(Game& game) {
 
 void StationPanel::drawMenu(Game& game, DrawList& out) const {
     if (!out.recording()) return;
+    const std::size_t panel = out.mark();
     image(out, art::spr_stationmenu_01, 0, {kStationMenuCentreX, posy0});
     const double level = stationLevelOfType(type);
     for (int s = 1; s <= kStationTopLevel; ++s) drawLevelPicture(out, s, level, posy1);
@@ -89,7 +90,7 @@ void StationPanel::drawMenu(Game& game, DrawList& out) const {
                                  .valign = VAlign::Middle,
                                  .alpha = alpha});
     }
-    dimAtNight(game.g, out, art::spr_stationmenu_night_01, {kStationMenuCentreX, posy0});
+    dimAtNight(game.g, out, panel, art::spr_stationmenu_night_01, {kStationMenuCentreX, posy0});
     image(out, art::spr_close, game.g.daytime == 1 ? 1 : 0, {kStationMenuClose.centre.x, posclose});
 }
 

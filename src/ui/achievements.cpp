@@ -72,13 +72,14 @@ void Achievements::drawScreen(Game& game, DrawList& out) {
     game.gestures.show(game, *this, PanelGestures::kTopmost, kNoticeControls);
     const auto frame = static_cast<int>(shown - kAchievements.data());
     const Point at = kAchievementNoticeAt;
+    const std::size_t notice = out.mark();
     out.image(Layer::Screen,
               {.sprite = art::spr_achievments, .frame = frame, .x = at.x, .y = at.y, .depth = kNoticeDepth});
     noticeText(out, shown->title, kAchievementTitleAt, kTitleFont, kTitleText);
     std::string reward = "+";
     reward += moneyText(shown->reward);
     noticeText(out, std::move(reward), kAchievementRewardAt, kRewardFont, kRewardText);
-    dimAtNight(g, out, art::spr_notice_shade, at, kNightDim, kNoticeDepth);
+    dimAtNight(g, out, notice, art::spr_notice_shade, at, kNightDim, kNoticeDepth);
     // The next pending notice shows from the next frame on; with none left, notices wait for the next win.
     if (releasedIn(game.input, kAchievementAcknowledge) && game.gestures.owns(game, *this)) {
         g.*shown->state = kAchievementAcknowledged;

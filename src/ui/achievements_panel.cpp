@@ -99,13 +99,14 @@ void AchievementsPanel::drawScreen(Game& game, DrawList& out) {
 void AchievementsPanel::draw(Game& game, DrawList& out) const {
     if (!out.recording()) return;
     const ScreenRect& area = kAchievementsPanelArea;
+    const std::size_t panel = out.mark();
     out.image(Layer::Screen,
               {.sprite = art::spr_achievementsmenu, .x = area.left, .y = area.top, .depth = kPanelDepth});
     const Point close = kAchievementsPanelClose.centre;
     out.image(Layer::Screen, {.sprite = art::spr_smallclose, .x = close.x, .y = close.y, .depth = kPanelDepth});
     drawAchievements(game.g, out);
     if (const Leaderboard* board = game.room.first<Leaderboard>()) drawTopTen(*board, out);
-    dimAtNight(game.g, out, art::spr_achievementsmenu_night, {area.left, area.top}, kNightDim, kPanelDepth);
+    dimAtNight(game.g, out, panel, art::spr_achievementsmenu_night, {area.left, area.top}, kNightDim, kPanelDepth);
 }
 
 }  // namespace qv

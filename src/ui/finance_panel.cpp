@@ -180,6 +180,7 @@ void FinancePanel::drawScreen(Game& game, DrawList& out) {
     }
     if (!out.recording()) return;
     const Globals& g = game.g;
+    const std::size_t panel = out.mark();
     out.image(Layer::Screen, {.sprite = art::spr_financemenu, .x = kLeft, .y = kTop, .depth = kPanelDepth});
     out.image(Layer::Screen, {.sprite = art::spr_smallclose, .x = kCloseX, .y = kCloseY, .depth = kPanelDepth});
     const double header = (kTop + kHeaderBottom) / 2;
@@ -188,7 +189,7 @@ void FinancePanel::drawScreen(Game& game, DrawList& out) {
           kSumFont, kQuietText, HAlign::Right);
     drawTable(game.ledger, out);
     drawChart(game.ledger, out);
-    dimAtNight(g, out, art::spr_financemenu_night, {kLeft, kTop}, kNightDim, kPanelDepth);
+    dimAtNight(g, out, panel, art::spr_financemenu_night, {kLeft, kTop}, kNightDim, kPanelDepth);
 }
 
 }  // namespace qv

@@ -87,8 +87,9 @@ void Leaderboard::drawScreen(Game& game, DrawList& out) {
     if (!uploadFailed_) return;
     game.gestures.show(game, *this, stamp, kErrorControls);
     const Point at = kUploadErrorAt;
+    const std::size_t box = out.mark();
     out.image(Layer::Screen, {.sprite = art::spr_uploadfailed, .x = at.x, .y = at.y, .depth = kErrorDepth});
-    dimAtNight(game.g, out, art::spr_notice_shade, at, kNightDim, kErrorDepth);
+    dimAtNight(game.g, out, box, art::spr_notice_shade, at, kNightDim, kErrorDepth);
     if (releasedIn(game.input, kUploadErrorOk) && game.gestures.owns(game, *this)) {
         uploadFailed_ = false;
         game.playSound(art::sd_click);

@@ -54,8 +54,9 @@ constexpr std::array<ToolButton, 5> kToolButtons{{
 }};
 
 void drawButton(const Globals& g, DrawList& out, int frame, Point at) {
+    const std::size_t button = out.mark();
     out.image(Layer::Screen, {.sprite = art::spr_sidebutton_01, .frame = frame, .x = at.x, .y = at.y});
-    dimAtNight(g, out, art::spr_overlayblack, at);
+    dimAtNight(g, out, button, art::spr_overlayblack, at);
 }
 
 void removeAllTools(Game& game) {
@@ -129,8 +130,9 @@ void MainMenu::drawHelpCard(Game& game, DrawList& out) const {
     // A click on the card is the menu's, as one on the tutorial page it lies over is.
     game.gestures.show(game, *this, stamp_, kHelpCardArea);
     const Point c = kHelpCardCentre;
+    const std::size_t cardStart = out.mark();
     out.image(Layer::Screen, {.sprite = art::spr_infos, .frame = card, .x = c.x, .y = c.y});
-    dimAtNight(game.g, out, art::spr_overlayblack_02, c);
+    dimAtNight(game.g, out, cardStart, art::spr_overlayblack_02, c);
 }
 
 // Each button toggles once per release; a later button sees the flags the earlier ones left.

@@ -23,9 +23,10 @@ void NewGameConfirmation::draw(Game& game, DrawList& out) const {
     if (!asking && !failed_) return;
     game.gestures.cover(game, kNewGameCard);
     const int frame = asking ? familyFrame(0, kCardFrames) : 0;
+    const std::size_t card = out.mark();
     out.image(Layer::Screen, {.sprite = asking ? art::spr_newgame : art::spr_newgamefailed, .frame = frame,
                               .x = kCardCentre.x, .y = kCardCentre.y});
-    dimAtNight(g, out, art::spr_overlayblack_02, kCardCentre);
+    dimAtNight(g, out, card, art::spr_overlayblack_02, kCardCentre);
 }
 
 ActionResult startNewGame(Game& game) {

@@ -116,13 +116,14 @@ void SettingsBar::drawMarks(Game& game, const Instance& menu, DrawList& out) {
     if (stamp != 0) {
         game.gestures.show(game, menu, stamp, kBarControls);
         game.gestures.cover(game, imageArea(game.sprites(), barImage(), kBarAt));
+        const std::size_t marks = out.mark();
         if (g.sound == 0) mark(out, art::spr_settingsbuttons, 1, 217);
         if (g.on == 0) mark(out, art::spr_trafficlights, 0, 307);
         if (g.daysetting == 1) mark(out, art::spr_settingsbuttons, 2, 397);
         if (g.daysetting == 2) mark(out, art::spr_settingsbuttons, 3, 397);
         if (g.helpy == 0) mark(out, art::spr_settingsbuttons, 4, 577);
         // The bar's shade spares the settings button, which has its own.
-        dimAtNight(g, out, art::spr_settingsmenu_shade, kBarAt);
+        dimAtNight(g, out, marks, art::spr_settingsmenu_shade, kBarAt);
     }
     newGame_.draw(game, out);
 }

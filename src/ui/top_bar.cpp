@@ -45,6 +45,7 @@ void drawFuelStock(const Globals& g, DrawList& out, const FuelStockPlace& place)
 
 void drawBar(Game& game, DrawList& out) {
     const Globals& g = game.g;
+    const std::size_t bar = out.mark();
     out.image(Layer::Screen, {.sprite = art::spr_top_menu, .x = kBarAt.x, .y = kBarAt.y});
     figure(out, moneyText(g.money), kTopBarMoneyAt, kPanelText);
     figure(out, panelFigure(g.days), kTopBarDaysAt, kPanelText);
@@ -52,7 +53,7 @@ void drawBar(Game& game, DrawList& out) {
     figure(out, againstLimit(game.room.count<Bus>(), kMostBuses), kTopBarBusesAt, kPanelText);
     figure(out, againstLimit(game.room.count<StationPanel>(), kMostStations), kTopBarStationsAt, kPanelText);
     for (const FuelStockPlace& place : kTopBarFuelStocks) drawFuelStock(g, out, place);
-    dimAtNight(g, out, art::spr_topmenu_night, kNightShadeAt, kNightShade);
+    dimAtNight(g, out, bar, art::spr_topmenu_night, kNightShadeAt, kNightShade);
     // The control stands on the bar's end, shaded with it by night, and lit while its panel is open.
     const bool night = g.daytime == 1;
     out.image(Layer::Screen, {.sprite = art::spr_financebutton,

@@ -25,6 +25,7 @@ void Tutorial::drawAndTest(Game& game, const Instance& menu, DrawList& out) {
     if (stamp != 0) game.gestures.show(game, menu, stamp, kTutorialControls);
     const Input& in = game.input;
     const bool mine = stamp != 0 && in.released(0, Button::Left) && game.gestures.owns(game, menu);
+    const std::size_t card = out.mark();
     if (onPage(g.tutorial)) {
         const int page = static_cast<int>(g.tutorial) - 1;
         out.image(Layer::Screen, {.sprite = art::spr_tutorial, .frame = familyFrame(page, kTutorialPages),
@@ -37,7 +38,7 @@ void Tutorial::drawAndTest(Game& game, const Instance& menu, DrawList& out) {
     if (g.tutorial == 0) return;
     const Point close = kTutorialClose.centre;
     out.image(Layer::Screen, {.sprite = art::spr_smallclose, .x = close.x, .y = close.y});
-    dimAtNight(g, out, art::spr_overlayblack_02, kPageCentre);
+    dimAtNight(g, out, card, art::spr_overlayblack_02, kPageCentre);
     if (mine && releasedIn(in, kTutorialClose)) {
         g.tutorial = 0;
         game.playSound(art::sd_click);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/catalog.h"
 #include "world/game.h"
 
 namespace qv {
@@ -15,9 +16,29 @@ void blink(Instance& self, int timer, double& phase) {
     self.setTimer(timer, kBlinkSteps);
 }
 
-void dimAtNight(const Globals& g, DrawList& out, SpriteId overlay, Point at, double alpha, double depth) {
-    if (g.daytime == 1)
-        out.image(Layer::Screen, {.sprite = overlay, .x = at.x, .y = at.y, .depth = depth, .alpha = alpha});
+void dimAtNight(const Globals& g, DrawList& out, std::size_t panelStart, SpriteId overlay, Point at, double alpha,
+                double depth) {
+    if (g.daytime != 1) return;
+    out.image(Layer::Screen, {.sprite = overlay, .x = at.x, .y = at.y, .depth = depth, .alpha = alpha});
+    // Above the overlay at its depth or nearer, where the panel itself drew them nearer still. An image that the
+    // panel covered with another at the same point (a button under its locked face) keeps its words covered.
+    const auto coveredLater = [overlay](const DrawCommand& c, std::span<const DrawCommand> later) {
+        return std::any_of(later.begin(), later.end(), [&](const DrawCommand& d) {
+            return d.layer == Layer::Screen && d.kind == DrawKind::Image && d.sprite != overlay && d.x == c.x &&
+                   d.y == c.y;
+        });
+    };
+    out.repeat(panelStart, [depth, &coveredLater](const DrawCommand& c, std::span<const DrawCommand> later)
+                               -> std::optional<DrawCommand> {
+        if (c.layer != Layer::Screen) return std::nullopt;
+        DrawCommand again = c;
+        again.depth = std::min(c.depth, depth);
+        if (c.kind == DrawKind::Text) return again;
+        if (c.kind != DrawKind::Image || art::letteringOf(c.sprite) == kNoSprite || coveredLater(c, later))
+            return std::nullopt;
+        again.sprite = art::letteringOf(c.sprite);
+        return again;
+    });
 }
 
 ScreenRect imageArea(SpriteTable sprites, SpriteId sprite, Point at) {

@@ -132,10 +132,12 @@ inline constexpr double kBlinkSteps = 60;
 void blink(Instance& self, int timer, double& phase);
 
 // At night a screen image is dimmed by a black overlay drawn over it, at half opacity unless it asks for more,
-// on the depth of the panel it dims.
+// on the depth of the panel it dims. The panel's lettering drawn since `panelStart` (out.mark() as the panel
+// began), its texts and the words painted into its images, is drawn again above the overlay, so words and
+// figures keep their contrast by night while the rest of the panel darkens.
 inline constexpr double kNightDim = 0.5;
-void dimAtNight(const Globals& g, DrawList& out, SpriteId overlay, Point at, double alpha = kNightDim,
-                double depth = 0);
+void dimAtNight(const Globals& g, DrawList& out, std::size_t panelStart, SpriteId overlay, Point at,
+                double alpha = kNightDim, double depth = 0);
 
 // The five map tools; a panel of a world object opens only while none of them is on.
 inline constexpr std::array<double Globals::*, 5> kMapToolFlags{

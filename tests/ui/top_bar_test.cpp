@@ -138,7 +138,7 @@ TEST_F(TopBarTest, MoneyAndDaysFollowTheGlobals) {
     EXPECT_EQ(figure(kTopBarMoneyAt), "-$594 600") << "a debt's minus comes before the dollar";
 }
 
-TEST_F(TopBarTest, ByNightTheShadeLiesOverTheBarAndItsFigures) {
+TEST_F(TopBarTest, ByNightTheShadeLiesOverTheBarAndItsFiguresAreWrittenAgainAboveIt) {
     h.g().daytime = 1;
     h.step();
     const std::vector<DrawCommand> shade = imagesOf(game(), art::spr_topmenu_night);
@@ -146,17 +146,22 @@ TEST_F(TopBarTest, ByNightTheShadeLiesOverTheBarAndItsFigures) {
     EXPECT_EQ(shade[0].x, 517);
     EXPECT_EQ(shade[0].y, 38);
     EXPECT_DOUBLE_EQ(shade[0].alpha, 0.7);
-    // Over every figure of the bar: after them in the frame.
+    // The shade dims the bar, its figures and the locks; then the figures, not the locks, are written again.
     const std::vector<DrawCommand>& frame = game().draws.commands();
-    std::size_t shadeAt = 0, lastFigure = 0;
+    std::vector<std::size_t> money, locks;
+    std::size_t shadeAt = 0;
     for (std::size_t k = 0; k < frame.size(); ++k) {
         const DrawCommand& d = frame[k];
         if (d.kind == DrawKind::Image && d.sprite == art::spr_topmenu_night) shadeAt = k;
-        if ((d.kind == DrawKind::Text && d.y == kTopBarMoneyAt.y) ||
-            (d.kind == DrawKind::Image && d.sprite == art::spr_top_lock_01))
-            lastFigure = k;
+        if (d.kind == DrawKind::Text && d.y == kTopBarMoneyAt.y && d.x == kTopBarMoneyAt.x) money.push_back(k);
+        if (d.kind == DrawKind::Image && d.sprite == art::spr_top_lock_01) locks.push_back(k);
     }
-    EXPECT_GT(shadeAt, lastFigure);
+    ASSERT_EQ(money.size(), 2u);
+    EXPECT_LT(money[0], shadeAt);
+    EXPECT_GT(money[1], shadeAt);
+    EXPECT_EQ(frame[money[1]].text, "$3 000 000");
+    ASSERT_FALSE(locks.empty());
+    EXPECT_LT(locks.back(), shadeAt);
 }
 
 TEST_F(TopBarTest, ALeftReleaseOnTheBarBringsTheViewHome) {

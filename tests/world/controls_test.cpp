@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
+#include "art/catalog.h"
 #include "platform/input.h"
 #include "world/controls.h"
 
@@ -105,6 +107,46 @@ TEST(NoMapToolOnTest, AnyOneToolFlagIsEnough) {
         one.*flag = 1;
         EXPECT_FALSE(noMapToolOn(one));
     }
+}
+
+// A panel as panels draw: a lettered card, a button whose locked face covers it, a figure, the shade.
+std::vector<DrawCommand> panelAt(double daytime, bool recording = true) {
+    Globals g;
+    g.daytime = daytime;
+    DrawList out;
+    out.image(Layer::World, {.sprite = art::spr_coin});
+    out.setRecording(recording);
+    const std::size_t panel = out.mark();
+    out.image(Layer::Screen, {.sprite = art::spr_gas_station_menu_01, .x = 512, .y = 640, .depth = -5});
+    out.image(Layer::Screen, {.sprite = art::spr_buybutton_01, .frame = 0, .x = 170, .y = 730, .depth = -5});
+    out.image(Layer::Screen, {.sprite = art::spr_buybutton_01, .frame = 5, .x = 170, .y = 730, .depth = -5});
+    out.image(Layer::Screen, {.sprite = art::spr_top_lock_01, .x = 300, .y = 700, .depth = -5});
+    out.text(Layer::Screen, {.text = "10", .x = 170, .y = 648, .colour = {229, 221, 213}, .depth = 0});
+    dimAtNight(g, out, panel, art::spr_gas_station_menu_night, {512, 640}, kNightDim, -5);
+    return out.commands();
+}
+
+TEST(DimAtNightTest, ThePanelsLetteringIsDrawnAgainAboveTheShadeByNightOnly) {
+    const std::vector<DrawCommand> day = panelAt(0);
+    ASSERT_EQ(day.size(), 6u) << "by day no shade and nothing again";
+    const std::vector<DrawCommand> night = panelAt(1);
+    ASSERT_EQ(night.size(), 10u);
+    EXPECT_EQ(night[6].sprite, art::spr_gas_station_menu_night);
+    EXPECT_EQ(night[6].alpha, kNightDim);
+    // The card's and the locked face's words, not the covered button's, not the lock, not the world; the figure
+    // comes up to the shade's depth, the order kept.
+    EXPECT_EQ(night[7].sprite, art::spr_gas_station_menu_01_lettering);
+    EXPECT_EQ(night[8].sprite, art::spr_buybutton_01_lettering);
+    EXPECT_EQ(night[8].frame, 5);
+    EXPECT_EQ(night[8].depth, -5);
+    EXPECT_EQ(night[9].kind, DrawKind::Text);
+    EXPECT_EQ(night[9].text, "10");
+    EXPECT_EQ(night[9].depth, -5);
+    EXPECT_EQ(night[9].colour, (Colour{229, 221, 213}));
+}
+
+TEST(DimAtNightTest, AListThatIsNotRecordingGetsNothingAgain) {
+    EXPECT_EQ(panelAt(1, false).size(), 1u) << "the stale frame stays as it was";
 }
 
 }  // namespace
