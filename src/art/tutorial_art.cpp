@@ -84,10 +84,22 @@ double fittingSize(cairo_t* cr, const std::array<const char*, 3>& lines, double 
     return fitting;
 }
 
+// The size a title is painted at: 22 where it ends short of the tutorial's close control, which stands over
+// the card's top right corner (from 401 in), smaller where it would reach under it.
+double titleSize(cairo_t* cr, const char* title) {
+    constexpr double kSize = 22, kLeft = 122, kCloseLeft = 401, kGap = 6;
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, kSize);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, title, &ext);
+    const double room = kCloseLeft - kGap - kLeft;
+    return ext.x_bearing + ext.width > room ? kSize * room / (ext.x_bearing + ext.width) : kSize;
+}
+
 // A title with a rule under it and three lines in one size, right of the picture.
 void cardText(cairo_t* cr, const char* title, const std::array<const char*, 3>& lines, Rgb titleColour) {
     setColour(cr, titleColour);
-    leftText(cr, title, 122, 38, 22, true);
+    leftText(cr, title, 122, 38, titleSize(cr, title), true);
     cairo_move_to(cr, 122, 47);
     cairo_line_to(cr, 425, 47);
     setColour(cr, palette::uiBlue, 0.35);

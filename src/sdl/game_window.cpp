@@ -61,6 +61,13 @@ Size fitWindowSize(std::optional<Size> requested, Size usable) {
     return {static_cast<int>(std::max(1L, w * usable.h / h)), usable.h};
 }
 
+std::string shrunkWindowNote(Size requested, Size usable, Size opened) {
+    const auto size = [](int w, int h) { return std::to_string(w) + "x" + std::to_string(h); };
+    return "quintavel: a " + size(requested.w, requested.h) + " window with its frame and title bar (" +
+           size(requested.w + kWindowFrame.w, requested.h + kWindowFrame.h) + ") does not fit the display's usable " +
+           size(usable.w, usable.h) + "; opening " + size(opened.w, opened.h);
+}
+
 std::optional<GameWindow> GameWindow::open(const char* title, std::optional<Size> requested) {
     const std::optional<SDL_Rect> usable = usableArea();
     Size size = requested.value_or(kFallbackSize);
@@ -68,8 +75,7 @@ std::optional<GameWindow> GameWindow::open(const char* title, std::optional<Size
     if (usable) {
         size = fitWindowSize(requested, {usable->w - kWindowFrame.w, usable->h - kWindowFrame.h});
         if (requested && (size.w != requested->w || size.h != requested->h))
-            std::fprintf(stderr, "quintavel: a %dx%d window does not fit the display's usable %dx%d; opening %dx%d\n",
-                         requested->w, requested->h, usable->w, usable->h, size.w, size.h);
+            std::fprintf(stderr, "%s\n", shrunkWindowNote(*requested, {usable->w, usable->h}, size).c_str());
         // Centred in the usable area, not the whole display, so no panel covers it.
         x = usable->x + (usable->w - size.w) / 2;
         y = usable->y + (usable->h - size.h) / 2;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/geometry.h"
@@ -16,6 +17,10 @@ inline constexpr Size kWindowFrame{16, 64};
 // size where it fits, otherwise the largest size of the same shape that does; with none requested the largest
 // 4:3 size, the shape the game is drawn in.
 Size fitWindowSize(std::optional<Size> requested, Size usable);
+
+// The line that says why a requested window opens smaller: on a display whose usable area is `usable` (frame
+// included), a window that exactly fills it has no room left for its own frame and title bar.
+std::string shrunkWindowNote(Size requested, Size usable, Size opened);
 
 class GameWindow {
 public:

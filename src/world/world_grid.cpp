@@ -4,11 +4,16 @@
 #include "world/game.h"
 #include "world/map_generator.h"
 #include "world/path_overlay.h"
+#include "world/screen_text.h"
 
 namespace qv {
 
 namespace {
 constexpr int kMapDelay = 30;
+constexpr double kLabelBandWidth = 470;  // the dark band under the path grid's line
+constexpr double kLabelBandHeight = 26;
+constexpr Colour kLabelBandColour{20, 22, 30};
+constexpr int kLabelFont = 3;
 }  // namespace
 
 void WorldGrid::onCreate(Game& game) {
@@ -29,6 +34,13 @@ void WorldGrid::onKeyRelease(Game&, int code) {
 
 void WorldGrid::drawWorld(Game& game, DrawList& out) {
     if (show1 == 1) drawPathOverlay(game.mproad, game.view, out);
+}
+
+void WorldGrid::drawScreen(Game&, DrawList& out) {
+    if (show1 != 1) return;
+    out.rect(Layer::Screen, {.x = kPathGridLabelAt.x - kLabelBandWidth / 2, .y = kPathGridLabelAt.y - kLabelBandHeight / 2,
+                             .w = kLabelBandWidth, .h = kLabelBandHeight, .colour = kLabelBandColour, .alpha = 0.85});
+    centredScreenText(out, kPathGridLabel, kPathGridLabelAt, kLabelFont, kWhite);
 }
 
 void WorldGrid::fields(FieldVisitor& v) { v.number({.dump = "show1"}, show1); }

@@ -36,5 +36,15 @@ TEST(FitWindowSize, KeepsWhatFitsAndShrinksTheRestToItsShape) {
     }
 }
 
+// A window that exactly fills the usable area would leave no room for its frame: the line says so, true to its
+// figures, and names the size that opens instead.
+TEST(FitWindowSize, TheLineOfAShrunkWindowCountsItsFrame) {
+    const Size usable{1920, 1080};
+    const Size opened = sdl::fitWindowSize(Size{1920, 1080}, {usable.w - sdl::kWindowFrame.w, usable.h - sdl::kWindowFrame.h});
+    EXPECT_EQ(sdl::shrunkWindowNote({1920, 1080}, usable, opened),
+              "quintavel: a 1920x1080 window with its frame and title bar (1936x1144) does not fit the display's usable "
+              "1920x1080; opening 1806x1016");
+}
+
 }  // namespace
 }  // namespace qv

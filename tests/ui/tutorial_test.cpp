@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "art/catalog.h"
+#include "art/painter.h"
 #include "art/painters.h"
 #include "art/sounds.h"
 #include "support/harness.h"
@@ -89,6 +90,22 @@ TEST_F(TutorialTest, AtNightThePageIsDimmed) {
 // A page whose lines are too long is written smaller; every page stays within a little of the full size.
 TEST(TutorialPages, EveryPageIsWrittenAtNearlyTheFullSize) {
     for (int frame = 0; frame < 2 * kTutorialPages; ++frame) EXPECT_GE(art::tutorialTextSize(frame), 14.5) << frame;
+}
+
+// No page's words reach under its close control, which stands over the page's top right corner (at
+// 1024 x 768 the "!" of the first title once did): the page's lettering alone shows nothing there.
+TEST(TutorialPages, NoWordLiesUnderTheCloseControl) {
+    const ScreenRect page = imageArea(art::sprites(), art::spr_tutorial, {500, 134});
+    const ScreenRect close = imageArea(art::sprites(), art::spr_smallclose, kTutorialClose.centre);
+    for (int frame = 0; frame < 2 * kTutorialPages; ++frame) {
+        const art::Bitmap words = art::paintFrame(art::spr_tutorial_lettering, frame);
+        int under = 0;
+        for (int y = static_cast<int>(close.top - page.top); y < static_cast<int>(close.bottom - page.top); ++y)
+            for (int x = static_cast<int>(close.left - page.left); x < static_cast<int>(close.right - page.left); ++x)
+                if (y >= 0 && y < words.height && x < words.width)
+                    under += words.rgba[(static_cast<std::size_t>(y) * words.width + x) * 4 + 3] > 0;
+        EXPECT_EQ(under, 0) << "page frame " << frame;
+    }
 }
 
 }  // namespace
