@@ -11,8 +11,6 @@ namespace {
 constexpr int kMargin = 1;
 // Pages are wide and low, so the last one wastes little; a frame larger than that gets a page of its own size.
 constexpr int kPageWidth = 2048, kPageHeight = 1024;
-// A shelf takes frames up to this much lower than itself before a new shelf is opened.
-constexpr double kShelfSlack = 1.25;
 
 int pageLimit(int rendererLimit) { return rendererLimit > 0 ? rendererLimit : 16384; }
 
@@ -65,22 +63,36 @@ bool SpriteAtlas::newPage(int w, int h) {
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), scaleMode_);
-    pages_.push_back({std::move(texture), pageW, pageH, 0, {}});
+    pages_.push_back({std::move(texture), pageW, pageH, {Span{0, pageW, 0}}});
     return true;
 }
 
+// Frames arrive in any order of size, so each goes where it rests lowest on those already placed (a skyline):
+// shelves of one height each wasted a third of the pages.
 bool SpriteAtlas::placeOn(Page& page, int w, int h, Place& out) {
-    for (Shelf& shelf : page.shelves) {
-        if (shelf.height >= h && shelf.height <= h * kShelfSlack + 4 && shelf.x + w <= page.w) {
-            out = {page.texture.get(), shelf.x, shelf.y};
-            shelf.x += w;
-            return true;
+    std::vector<Span>& sky = page.skyline;
+    std::size_t best = sky.size();
+    int bestTop = page.h;
+    for (std::size_t i = 0; i < sky.size() && sky[i].x + w <= page.w; ++i) {
+        int top = 0;
+        for (std::size_t j = i; j < sky.size() && sky[j].x < sky[i].x + w; ++j) top = std::max(top, sky[j].top);
+        if (top + h <= page.h && (best == sky.size() || top < bestTop)) {
+            best = i;
+            bestTop = top;
         }
     }
-    if (page.top + h > page.h || w > page.w) return false;
-    page.shelves.push_back({page.top, h, w});
-    out = {page.texture.get(), 0, page.top};
-    page.top += h;
+    if (best == sky.size()) return false;
+    const int x = sky[best].x, right = x + w;
+    out = {page.texture.get(), x, bestTop};
+    // The frame's top edge replaces the stretches it covers; one it covers in part keeps the rest.
+    std::size_t end = best;
+    while (end < sky.size() && sky[end].x + sky[end].w <= right) ++end;
+    if (end < sky.size() && sky[end].x < right) {
+        sky[end].w -= right - sky[end].x;
+        sky[end].x = right;
+    }
+    sky.erase(sky.begin() + static_cast<std::ptrdiff_t>(best), sky.begin() + static_cast<std::ptrdiff_t>(end));
+    sky.insert(sky.begin() + static_cast<std::ptrdiff_t>(best), Span{x, w, bestTop + h});
     return true;
 }
 

@@ -38,14 +38,14 @@ public:
     void add(const PaintedImage& image);
 
 private:
-    struct Shelf {
-        int y, height, x;
+    // A stretch of the page's width and the height its frames reach there.
+    struct Span {
+        int x, w, top;
     };
     struct Page {
         TexturePtr texture;
         int w, h;
-        int top = 0;  // where the next shelf starts
-        std::vector<Shelf> shelves;
+        std::vector<Span> skyline;  // left to right, covering the whole width
     };
     struct Place {
         SDL_Texture* texture;
