@@ -9,6 +9,7 @@
 #include "buses/bus_panel.h"
 #include "garage/fuel_actions.h"
 #include "platform/fields.h"
+#include "stations/station_panel.h"
 #include "world/coords.h"
 #include "world/game.h"
 #include "world/money_text.h"
@@ -136,7 +137,7 @@ void FuelStation::onTimer(Game& game, int timer) {
 void FuelStation::onPointer(Game& game) {
     const Input& in = game.input;
     if (releasedOnMap(game, Button::Right) && covers(game, in.world(0, game.view))) {
-        if (mayOpen(game)) open(game);
+        if (mayOpen(game) && !stationSignAt(game, in.world(0, game.view))) open(game);
         else if (clicked == 1) close(game);
     }
     if (in.pressed(0, Button::Left) && kFuelFiguresArea.contains(in.gui(0)) && mayOpen(game)) open(game);

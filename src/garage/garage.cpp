@@ -10,6 +10,7 @@
 #include "garage/building_shape.h"
 #include "garage/stand_bus.h"
 #include "platform/fields.h"
+#include "stations/station_panel.h"
 #include "world/fuel_kinds.h"
 #include "world/game.h"
 
@@ -84,8 +85,9 @@ void Garage::onTimer(Game& game, int timer) {
 // opened from the panel stays open.
 void Garage::onPointer(Game& game) {
     const Input& in = game.input;
-    if (!releasedOnMap(game, Button::Right) || !overBuilding(in.world(0, game.view), kGarageBlock, kGarageHall)) return;
-    if (clicked == 0 && noMapToolOn(game.g) && game.g.clicked == 0) {
+    const Point at = in.world(0, game.view);
+    if (!releasedOnMap(game, Button::Right) || !overBuilding(at, kGarageBlock, kGarageHall)) return;
+    if (clicked == 0 && noMapToolOn(game.g) && game.g.clicked == 0 && !stationSignAt(game, at)) {
         open(game);
     } else if (clicked == 1) {
         game.playSound(art::sd_menu);

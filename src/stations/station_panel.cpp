@@ -57,6 +57,8 @@ bool StationPanel::mayOpen(Game& game) const {
            !game.openPanels.isOpen(WorldPanel::Garage);
 }
 
+bool stationSignAt(Game& game, Point world) { return game.room.at<StationPanel>(world) != nullptr; }
+
 void StationPanel::onPointer(Game& game) {
     const Input& in = game.input;
     if (!releasedOnMap(game, Button::Right)) return;
@@ -96,7 +98,7 @@ void StationPanel::onStep(Game&) {
     if (menu == kClosing && fade >= 0) fade -= kFadeSpeed;
 }
 
-// The board with the number goes down first; the name of the town nearest the sign lies over its middle. A
+// The board with the number goes down first; the name of the town seen nearest the sign lies over its middle. A
 // board with no town at all (a damaged save) shows its number alone.
 void StationPanel::drawWorld(Game& game, DrawList& out) {
     if (!out.recording()) return;  // only drawing here, and the town search is not free
@@ -106,7 +108,7 @@ void StationPanel::drawWorld(Game& game, DrawList& out) {
         out.image(Layer::World, {.sprite = art::spr_station_empty, .frame = number, .x = x, .y = y + kBoardDrop,
                                  .depth = depth});
     }
-    const TownLabel* town = game.room.nearest<TownLabel>(position());
+    const TownLabel* town = townNamedNear(game, position());
     if (!town) return;
     const int plate = namePlateFrame(town->szoveg, night);
     if (plate < 0) return;

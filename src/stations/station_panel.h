@@ -28,6 +28,7 @@ public:
         EndClose = 0,  // the latches open again after the panel has slid away
         Opened = 1,    // the slide up is over and the buttons fade in
     };
+
     static constexpr double kOpeningSteps = 45;
     static constexpr double kClosingSteps = 30;
     // The states of `menu`.
@@ -66,5 +67,9 @@ private:
 
     long panelStamp_ = 0;  // when the panel opened, for the panels' gesture rule
 };
+
+// Whether a station's sign stands at this world point. A sign is drawn over the buildings around it, the garage
+// and the fuel station too, so a right release on it is the sign's and opens no building's panel.
+bool stationSignAt(Game& game, Point world);
 
 }  // namespace qv

@@ -62,7 +62,7 @@ const std::string_view* townAt(Game& game, Point stop) {
     if (!isStationBuilding(game.dshouse.read(c.i, c.j))) return nullptr;
     const Point centre = cellCentre(c);
     // The town the station's sign names: the one nearest to the sign.
-    const TownLabel* town = game.room.nearest<TownLabel>({centre.x, centre.y - StationPanel::kHeightAboveCell});
+    const TownLabel* town = townNamedNear(game, {centre.x, centre.y - StationPanel::kHeightAboveCell});
     if (!town || !(town->szoveg >= 0 && town->szoveg < static_cast<double>(art::kTownNames.size()))) return nullptr;
     return &art::kTownNames[static_cast<std::size_t>(town->szoveg)];
 }

@@ -1,6 +1,7 @@
 // TownLabel: the name sign of a town, put up by map generation (or a load) and never changed after.
 #pragma once
 
+#include "platform/geometry.h"
 #include "platform/room.h"
 
 namespace qv {
@@ -23,5 +24,10 @@ public:
 
     double szoveg;  // the name number 0..39
 };
+
+// The town a player reads as the one nearest a point: the nearest label, or where other labels stack over it,
+// the one drawn on top of them all (labels share one depth, so the one put up last), whose name is the one
+// seen there. Station signs and the lines that name a station's town take it.
+const TownLabel* townNamedNear(Game& game, Point p);
 
 }  // namespace qv

@@ -8,12 +8,25 @@
 #include "buses/bus_selector.h"
 #include "garage/stand_bus.h"
 #include "garage_fixture.h"
+#include "stations/station_panel.h"
 #include "world/money_text.h"
 
 namespace qv::test {
 namespace {
 
 using namespace garage;
+
+// A station beside the garage lifts its sign over the hall, where the sign is drawn over the building: a right
+// release there opens the sign's panel, not the garage's. (The sign is stood there directly: which sites put a
+// sign over the hall depends on the map around the garage.)
+TEST_F(GarageTest, ARightReleaseOnAStationSignOverTheHallOpensTheSignsPanel) {
+    StationPanel& sign = game().room.create<StationPanel>(game(), overHall().x, overHall().y);
+    rightClickGarage();
+    EXPECT_EQ(garage().clicked, 0);
+    EXPECT_EQ(g().clicked, 0);
+    EXPECT_EQ(sign.clicked, 1);
+    EXPECT_EQ(g().stationclicked, 1);
+}
 
 TEST_F(GarageTest, RightReleaseOverTheBuildingOpensAndClosesThePanel) {
     rightClickGarage();

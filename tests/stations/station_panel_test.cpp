@@ -493,5 +493,36 @@ TEST_F(StationPanelTest, ASignWithNoTownToNameShowsItsNumberAlone) {
     EXPECT_EQ(sign.menu, StationPanel::kOpen);
 }
 
+// Where two town labels stack, the name seen is the one drawn on top (the label put up last), and the sign
+// takes that one, not the nearer label under it; a label standing apart is left alone.
+TEST_F(StationPanelTest, WhereTwoTownLabelsStackTheSignTakesTheOneDrawnOnTop) {
+    struct Label {
+        double dx, dy, name;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Label> labels;  // in the order they are put up
+        double named;
+    };
+    const std::vector<Case> cases{
+        {"the nearest alone", {{0, -40, 3}, {400, -40, 5}}, 3},
+        {"a farther label stacked over the nearest", {{0, -40, 3}, {60, -30, 5}}, 5},
+        {"the nearest stacked over a farther one", {{60, -30, 5}, {0, -40, 3}}, 3},
+    };
+    StationPanel& sign = placeA(kSite);
+    for (const Case& c : cases) {
+        game().room.removeAll<TownLabel>();
+        h.step();
+        for (const Label& l : c.labels) game().room.create<TownLabel>(game(), sign.x + l.dx, sign.y + l.dy, l.name);
+        h.step();
+        const std::vector<DrawCommand> plates = drawnImages(art::spr_table_empty);
+        const auto onSign = std::find_if(plates.begin(), plates.end(), [&](const DrawCommand& d) {
+            return d.x == sign.x && d.y == sign.y;
+        });
+        ASSERT_NE(onSign, plates.end()) << c.what;
+        EXPECT_EQ(onSign->frame, c.named) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace qv::test
