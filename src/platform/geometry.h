@@ -22,6 +22,9 @@ struct Circle {
     double radius = 0;
 
     bool contains(Point p) const { return std::hypot(p.x - centre.x, p.y - centre.y) <= radius; }
+    friend bool operator==(const Circle& a, const Circle& b) {
+        return a.centre.x == b.centre.x && a.centre.y == b.centre.y && a.radius == b.radius;
+    }
 };
 
 // An axis-aligned box; right and bottom are exclusive edges.

@@ -12,6 +12,7 @@
 #include "world/company_limits.h"
 #include "world/game.h"
 #include "ui/refusal_banner.h"
+#include "ui/tooltips.h"
 #include "world/money_text.h"
 
 namespace qv {
@@ -75,6 +76,7 @@ void TopBar::drawScreen(Game& game, DrawList& out) {
     if (out.recording()) {
         drawBar(game, out);
         drawRefusalLine(game, out);
+        drawTooltip(game, out);
     }
     // A release anywhere on the bar, over the fuel figures too, brings back the view a new game opens with.
     if (releasedIn(game.input, kTopBarArea) && game.gestures.owns(game, *this)) {

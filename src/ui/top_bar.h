@@ -2,7 +2,8 @@
 // their limit of 30, the five fuel stocks), shaded by night; a release on it brings the view back home. Beside
 // it, at its right end, the control of the finance panel, which the F key works too. It also carries the
 // warnings list on the left of the screen, which stands there with it from the start, and the line that says
-// why the last action was refused (ui/refusal_banner.h).
+// why the last action was refused (ui/refusal_banner.h) and the tooltip of the control the mouse rests on
+// (ui/tooltips.h).
 #pragma once
 
 #include <array>

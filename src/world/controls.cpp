@@ -111,13 +111,23 @@ void PanelGestures::follow(const Game& game) {
     }
 }
 
-int PanelGestures::panelAt(Point p, long frame) const {
-    const Shown* top = nullptr;
+PanelGestures::Hit PanelGestures::hitAt(Point p, long frame) const {
+    Hit top;
     for (const Shown& s : shown_) {
-        if (s.step != frame || (top && top->stamp > s.stamp)) continue;
-        if (std::ranges::any_of(s.controls, [p](const HitArea& a) { return contains(a, p); })) top = &s;
+        if (s.step != frame || (top.panel && top.panel->stamp > s.stamp)) continue;
+        const auto under = std::ranges::find_if(s.controls, [p](const HitArea& a) { return contains(a, p); });
+        if (under != s.controls.end()) top = {&s, &*under};
     }
-    return top ? top->panel : kNoPanel;
+    return top;
+}
+
+int PanelGestures::panelAt(Point p, long frame) const {
+    const Hit top = hitAt(p, frame);
+    return top.panel ? top.panel->panel : kNoPanel;
+}
+
+const HitArea* PanelGestures::controlShownAt(const Game& game, Point p) const {
+    return hitAt(p, game.steps() - 1).control;
 }
 
 bool PanelGestures::shownAt(Point p, long frame) const {

@@ -29,6 +29,7 @@ struct ScreenRect {
     double bottom = 0;
 
     bool contains(Point p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
 // A control acts when the first pointer releases the button inside it in this frame.
@@ -77,6 +78,9 @@ public:
     // Whether this step's press or release of the button is the screen layer's: its gesture was pressed, or is
     // released, on a control or card the frame before showed. The map and its tools leave it alone.
     bool onScreenLayer(const Game& game, Button b);
+    // The control a gesture at the point would go to in the frame before this step, the one the player sees:
+    // the first under it of the panel that would own the gesture. Nothing where no control was shown.
+    const HitArea* controlShownAt(const Game& game, Point p) const;
 
 private:
     struct Shown {
@@ -90,6 +94,11 @@ private:
         ScreenRect card;
     };
     void follow(const Game& game);
+    struct Hit {
+        const Shown* panel = nullptr;
+        const HitArea* control = nullptr;
+    };
+    Hit hitAt(Point p, long frame) const;
     int panelAt(Point p, long frame) const;
     bool shownAt(Point p, long frame) const;
 
