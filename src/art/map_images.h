@@ -18,10 +18,11 @@ inline std::vector<SpriteId> mapImages(bool night) {
     };
     pairs(spr_scenery_940, spr_station_16001_night);
     pairs(spr_garage_ground, spr_fuel_building_night);
-    // The town labels, station signs, lights and cracks show day and night in one image.
+    // Lights and cracks show day and night in one image. A town label or station sign is one frame of an image of
+    // dozens, painted when it is shown.
     if (!night)
-        for (SpriteId id : {spr_table_empty, spr_station_empty, spr_repedes, spr_traffic_lights_01,
-                            spr_traffic_lights_02, spr_traffic_lights_03, spr_traffic_lights_04, spr_traffic_lights_05})
+        for (SpriteId id : {spr_repedes, spr_traffic_lights_01, spr_traffic_lights_02, spr_traffic_lights_03,
+                            spr_traffic_lights_04, spr_traffic_lights_05})
             ids.push_back(id);
     return ids;
 }

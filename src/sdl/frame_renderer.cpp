@@ -66,8 +66,9 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SpriteTable sprites, AtlasS
     drawPieces_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void FrameRenderer::ask(SpriteAtlas& atlas, SpriteId sprite, PaintUrgency urgency) {
-    if (atlas.ask(sprite, urgency)) painter_.request(sprite, atlas.scale(), urgency);
+void FrameRenderer::ask(SpriteAtlas& atlas, SpriteId sprite, int frame, PaintUrgency urgency) {
+    const int index = atlas.frameIndex(sprite, frame);
+    if (index >= 0 && atlas.ask(sprite, index, urgency)) painter_.request(sprite, index, atlas.scale(), urgency);
 }
 
 void FrameRenderer::paintAhead(std::span<const SpriteId> images, PaintUrgency urgency) {
@@ -89,7 +90,7 @@ void FrameRenderer::collectPainted(bool all) {
                 it = arrived_.erase(it);
                 continue;
             }
-            if (urgentPass != atlas->second.wanted(it->sprite) || (!urgentPass && late())) {
+            if (urgentPass != atlas->second.wanted(it->sprite, it->frame) || (!urgentPass && late())) {
                 ++it;
                 continue;
             }
@@ -142,30 +143,33 @@ void FrameRenderer::dropUnused(std::initializer_list<double> keep) {
     }
 }
 
-bool FrameRenderer::hasStandIn(SpriteId sprite) const {
+bool FrameRenderer::hasStandIn(SpriteId sprite, int frame) const {
     const auto painted = [&](SpriteId id) {
-        return std::any_of(atlases_.begin(), atlases_.end(),
-                           [&](const auto& scaleAndAtlas) { return scaleAndAtlas.second.ready(id, 0) != nullptr; });
+        return std::any_of(atlases_.begin(), atlases_.end(), [&](const auto& scaleAndAtlas) {
+            return scaleAndAtlas.second.ready(id, frame) != nullptr;
+        });
     };
     return painted(sprite) || painted(art::dayImageOf(sprite));
 }
 
 void FrameRenderer::waitForImages(std::span<const DrawCommand* const> commands, SpriteAtlas& atlas,
                                   StandIn standIn) {
-    std::vector<SpriteId> waiting;
+    std::vector<std::pair<SpriteId, int>> waiting;
     for (const DrawCommand* c : commands) {
-        if (c->kind != DrawKind::Image || c->sprite < 0 || static_cast<std::size_t>(c->sprite) >= sprites_.size())
+        if (c->kind != DrawKind::Image) continue;
+        const int frame = atlas.frameIndex(c->sprite, c->frame);
+        if (frame < 0 || atlas.ready(c->sprite, frame) ||
+            (standIn == StandIn::Will && hasStandIn(c->sprite, frame)))
             continue;
-        if (atlas.ready(c->sprite, 0) || (standIn == StandIn::Will && hasStandIn(c->sprite))) continue;
-        ask(atlas, c->sprite, PaintUrgency::Shown);
-        waiting.push_back(c->sprite);
+        ask(atlas, c->sprite, frame, PaintUrgency::Shown);
+        waiting.emplace_back(c->sprite, frame);
     }
     std::sort(waiting.begin(), waiting.end());
     waiting.erase(std::unique(waiting.begin(), waiting.end()), waiting.end());
-    // The images are painted on several threads at once; this one paints too rather than only wait.
+    // The frames are painted on several threads at once; this one paints too rather than only wait.
     while (!waiting.empty() && painter_.helpOrWait()) {
         collectPainted(true);
-        std::erase_if(waiting, [&](SpriteId id) { return atlas.ready(id, 0) != nullptr; });
+        std::erase_if(waiting, [&](const auto& image) { return atlas.ready(image.first, image.second) != nullptr; });
     }
 }
 
@@ -222,7 +226,10 @@ void FrameRenderer::drawLayers(const DrawList& list, const View& view, Wait wait
         dropUnused({worldScale, screenScale});
     SpriteAtlas& worldAtlas = atlasAt(worldScale);
     SpriteAtlas& screenAtlas = atlasAt(screenScale);
-    for (const auto& [id, urgency] : ahead_) ask(worldAtlas, id, urgency);
+    for (const auto& [id, urgency] : ahead_)
+        for (int frame = 0; id >= 0 && static_cast<std::size_t>(id) < sprites_.size() && frame < sprites_[id].frames;
+             ++frame)
+            ask(worldAtlas, id, frame, urgency);
     ahead_.clear();
     if (wait == Wait::ForImages) {
         waitForImages(worldOrder_, worldAtlas, StandIn::Wont);
@@ -267,7 +274,7 @@ FrameRenderer::Found FrameRenderer::nearestPainted(SpriteId sprite, int frame, d
 
 FrameRenderer::Found FrameRenderer::frameOf(const DrawCommand& c, SpriteAtlas& best) {
     if (const AtlasFrame* f = best.ready(c.sprite, c.frame)) return {f, &best, false};
-    ask(best, c.sprite, PaintUrgency::Shown);
+    ask(best, c.sprite, c.frame, PaintUrgency::Shown);
     // Until it is painted at this scale, the nearest scale painted stands in, scaled; a night image of the map
     // painted at no scale yet shows its day image meanwhile.
     if (const Found other = nearestPainted(c.sprite, c.frame, best.scale()); other.frame) return other;

@@ -44,7 +44,8 @@ public:
     FrameRenderer(SDL_Renderer* renderer, SpriteTable sprites, AtlasScales scales,
                   ImagePainter::FrameHook hook = {});
 
-    // Paints these images ahead of the frames that will show them, at the scale the next frame draws the world at.
+    // Paints every frame of these images ahead of the frames that will show them, at the scale the next frame
+    // draws the world at.
     void paintAhead(std::span<const SpriteId> images, PaintUrgency urgency);
     // Clears the output and draws the frame; the caller presents it. Unless told to draw what is ready, it waits
     // for every image it shows, so the frame never depends on how fast the painter is. Once the map has been
@@ -69,7 +70,7 @@ private:
         int frames = 0;
     };
 
-    void ask(SpriteAtlas& atlas, SpriteId sprite, PaintUrgency urgency);
+    void ask(SpriteAtlas& atlas, SpriteId sprite, int frame, PaintUrgency urgency);
     // Moves painted images into their atlases: all of them, or those painted ahead only within a frame's budget.
     void collectPainted(bool all);
     void drawLayers(const DrawList& list, const View& view, Wait wait);
@@ -80,7 +81,7 @@ private:
     // Whether a stand-in (another scale, a night image's day image) may be drawn while this atlas's is painted.
     enum class StandIn { Will, Wont };
     void waitForImages(std::span<const DrawCommand* const> commands, SpriteAtlas& atlas, StandIn standIn);
-    bool hasStandIn(SpriteId sprite) const;
+    bool hasStandIn(SpriteId sprite, int frame) const;
     // The frame a command draws: from the atlas of the scale it is shown at best, or a stand-in while that is
     // painted; no frame when nothing can stand in yet.
     struct Found {

@@ -60,19 +60,22 @@ void ImagePainter::startThreads() {
     for (unsigned k = 0; k < threadCount_; ++k) threads_.emplace_back([this] { work(); });
 }
 
-void ImagePainter::request(SpriteId sprite, double scale, PaintUrgency urgency) {
-    if (sprite < 0 || static_cast<std::size_t>(sprite) >= sprites_.size()) return;
+void ImagePainter::request(SpriteId sprite, int frame, double scale, PaintUrgency urgency) {
+    if (sprite < 0 || static_cast<std::size_t>(sprite) >= sprites_.size() || frame < 0 ||
+        frame >= sprites_[static_cast<std::size_t>(sprite)].frames)
+        return;
     {
+        const Job job{sprite, frame, scale, urgency};
         const std::lock_guard lock(mutex_);
         if (threads_.empty()) startThreads();
-        const auto same = [&](const Job& j) { return j.sprite == sprite && j.scale == scale; };
+        const auto same = [&](const Job& j) { return j.same(job); };
         if (std::any_of(painting_.begin(), painting_.end(), same)) return;
         const auto queued = std::find_if(queue_.begin(), queue_.end(), same);
         if (queued != queue_.end()) {
             queued->urgency = std::min(queued->urgency, urgency);
             return;
         }
-        queue_.push_back({sprite, scale, urgency});
+        queue_.push_back(job);
     }
     wake_.notify_one();
 }
@@ -97,14 +100,8 @@ bool ImagePainter::popJob(Job& job) {
 }
 
 PaintedImage ImagePainter::paint(const Job& job) {
-    PaintedImage image{job.sprite, job.scale, {}};
-    const int frames = sprites_[static_cast<std::size_t>(job.sprite)].frames;
-    image.frames.reserve(static_cast<std::size_t>(std::max(0, frames)));
-    for (int f = 0; f < frames; ++f) {
-        if (hook_) hook_(job.sprite, f);
-        image.frames.push_back(textureFrame(art::paintFrame(job.sprite, f, job.scale)));
-    }
-    return image;
+    if (hook_) hook_(job.sprite, job.frame);
+    return {job.sprite, job.frame, job.scale, textureFrame(art::paintFrame(job.sprite, job.frame, job.scale))};
 }
 
 void ImagePainter::paintOne(std::unique_lock<std::mutex>& lock, const Job& job) {
@@ -112,7 +109,7 @@ void ImagePainter::paintOne(std::unique_lock<std::mutex>& lock, const Job& job) 
     lock.unlock();
     PaintedImage image = paint(job);
     lock.lock();
-    std::erase_if(painting_, [&](const Job& j) { return j.sprite == job.sprite && j.scale == job.scale; });
+    std::erase_if(painting_, [&](const Job& j) { return j.same(job); });
     done_.push_back(std::move(image));
     finished_.notify_all();
 }

@@ -1,6 +1,7 @@
 // Paints catalog images on worker threads, one Cairo surface per thread, so the window can show its first frames
-// while the rest of the art is still being painted. An image is handed over whole (every frame of it at one
-// scale) or not at all, so nothing half-painted ever reaches a texture.
+// while the rest of the art is still being painted. Each frame of an image is painted when asked for, since most
+// frames of a sign, a label or the tutorial are never shown, and handed over whole or not at all, so nothing
+// half-painted ever reaches a texture.
 #pragma once
 
 #include <condition_variable>
@@ -25,8 +26,9 @@ struct PaintedFrame {
 
 struct PaintedImage {
     SpriteId sprite = kNoSprite;
+    int frame = 0;
     double scale = 1;
-    std::vector<PaintedFrame> frames;
+    PaintedFrame picture;
 };
 
 // Which images are painted first: those a frame is waiting for, then the map's, then the rest asked ahead.
@@ -43,28 +45,30 @@ public:
     ImagePainter(const ImagePainter&) = delete;
     ImagePainter& operator=(const ImagePainter&) = delete;
 
-    // Queues an image; asking again for one still queued only makes it more urgent.
-    void request(SpriteId sprite, double scale, PaintUrgency urgency);
+    // Queues a frame of an image; asking again for one still queued only makes it more urgent.
+    void request(SpriteId sprite, int frame, double scale, PaintUrgency urgency);
     // Drops the queued images of a scale no frame needs any more.
     void forget(double scale);
-    // The images painted since the last call.
+    // The frames painted since the last call.
     std::vector<PaintedImage> takeFinished();
-    // Paints a queued image on the calling thread, or waits until a painting thread hands one over; false when
+    // Paints a queued frame on the calling thread, or waits until a painting thread hands one over; false when
     // nothing is queued, painting or waiting to be taken.
     bool helpOrWait();
 
 private:
     struct Job {
         SpriteId sprite;
+        int frame;
         double scale;
         PaintUrgency urgency;
+        bool same(const Job& o) const { return sprite == o.sprite && frame == o.frame && scale == o.scale; }
     };
 
     void startThreads();
     void work();
     bool popJob(Job& job);  // the most urgent, oldest first; needs the lock
     PaintedImage paint(const Job& job);
-    // Paints outside the lock and hands the image over.
+    // Paints outside the lock and hands the frame over.
     void paintOne(std::unique_lock<std::mutex>& lock, const Job& job);
 
     SpriteTable sprites_;

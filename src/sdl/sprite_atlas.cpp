@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace qv::sdl {
 
@@ -17,8 +18,9 @@ int pageLimit(int rendererLimit) { return rendererLimit > 0 ? rendererLimit : 16
 }  // namespace
 
 SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, SpriteTable sprites, double scale)
-    : renderer_(renderer), sprites_(sprites), scale_(scale), status_(sprites.size()),
-      frames_(sprites.size()) {
+    : renderer_(renderer), sprites_(sprites), scale_(scale), entries_(sprites.size()) {
+    for (std::size_t id = 0; id < sprites.size(); ++id)
+        entries_[id].resize(static_cast<std::size_t>(std::max(0, sprites[id].frames)));
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     // The software renderer scales with blending only in nearest mode at a usable speed.
@@ -27,26 +29,38 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, SpriteTable sprites, double sca
     pageLimitH_ = pageLimit(info.max_texture_height);
 }
 
-bool SpriteAtlas::ask(SpriteId sprite, PaintUrgency urgency) {
-    if (sprite < 0 || static_cast<std::size_t>(sprite) >= status_.size()) return false;
-    Status& s = status_[sprite];
+int SpriteAtlas::frameIndex(SpriteId sprite, int frame) const {
+    if (sprite < 0 || static_cast<std::size_t>(sprite) >= entries_.size()) return -1;
+    const int count = static_cast<int>(entries_[static_cast<std::size_t>(sprite)].size());
+    return count > 0 ? ((frame % count) + count) % count : -1;
+}
+
+const SpriteAtlas::Entry* SpriteAtlas::entry(SpriteId sprite, int frame) const {
+    const int index = frameIndex(sprite, frame);
+    return index < 0 ? nullptr : &entries_[static_cast<std::size_t>(sprite)][static_cast<std::size_t>(index)];
+}
+
+SpriteAtlas::Entry* SpriteAtlas::entry(SpriteId sprite, int frame) {
+    return const_cast<Entry*>(std::as_const(*this).entry(sprite, frame));
+}
+
+bool SpriteAtlas::ask(SpriteId sprite, int frame, PaintUrgency urgency) {
+    Entry* e = entry(sprite, frame);
+    if (!e) return false;
+    Status& s = e->status;
     if (s.state == State::Ready || (s.state == State::Asked && s.urgency <= urgency)) return false;
     s = {State::Asked, urgency};
     return true;
 }
 
-bool SpriteAtlas::wanted(SpriteId sprite) const {
-    return sprite >= 0 && static_cast<std::size_t>(sprite) < status_.size() &&
-           status_[sprite].state == State::Asked && status_[sprite].urgency == PaintUrgency::Shown;
+bool SpriteAtlas::wanted(SpriteId sprite, int frame) const {
+    const Entry* e = entry(sprite, frame);
+    return e && e->status.state == State::Asked && e->status.urgency == PaintUrgency::Shown;
 }
 
 const AtlasFrame* SpriteAtlas::ready(SpriteId sprite, int frame) const {
-    if (sprite < 0 || static_cast<std::size_t>(sprite) >= status_.size() || status_[sprite].state != State::Ready)
-        return nullptr;
-    const std::vector<AtlasFrame>& frames = frames_[sprite];
-    const int count = static_cast<int>(frames.size());
-    if (count == 0) return nullptr;
-    return &frames[static_cast<std::size_t>(((frame % count) + count) % count)];
+    const Entry* e = entry(sprite, frame);
+    return e && e->status.state == State::Ready ? &e->frame : nullptr;
 }
 
 bool SpriteAtlas::newPage(int w, int h) {
@@ -103,32 +117,27 @@ bool SpriteAtlas::place(int w, int h, Place& out) {
 }
 
 void SpriteAtlas::add(const PaintedImage& image) {
-    const SpriteId id = image.sprite;
-    if (id < 0 || static_cast<std::size_t>(id) >= status_.size() || status_[id].state == State::Ready) return;
-    std::vector<AtlasFrame> frames(image.frames.size());
-    std::vector<std::uint32_t> block;
-    for (std::size_t k = 0; k < image.frames.size(); ++k) {
-        const PaintedFrame& painted = image.frames[k];
-        if (painted.width <= 0 || painted.height <= 0) continue;
-        const int w = painted.width + 2 * kMargin, h = painted.height + 2 * kMargin;
-        Place at{};
-        if (!place(w, h, at)) continue;
-        block.assign(static_cast<std::size_t>(w) * h, 0);
-        for (int y = 0; y < painted.height; ++y)
-            std::copy_n(painted.pixels.begin() + static_cast<std::ptrdiff_t>(y) * painted.width, painted.width,
-                        block.begin() + static_cast<std::ptrdiff_t>(y + kMargin) * w + kMargin);
-        const SDL_Rect blockRect{at.x, at.y, w, h};
-        SDL_UpdateTexture(at.texture, &blockRect, block.data(), w * 4);
-        AtlasFrame& f = frames[k];
-        f.texture = at.texture;
-        f.source = {at.x + kMargin, at.y + kMargin, painted.width, painted.height};
-        for (const CoveragePiece& c : painted.pieces)
-            f.pieces.push_back({{f.source.x + c.x, f.source.y + c.y, c.w, c.h}, c.opaque});
-        f.opaque = f.pieces.size() == 1 && f.pieces[0].opaque && f.pieces[0].source.w == painted.width &&
-                   f.pieces[0].source.h == painted.height;
-    }
-    frames_[id] = std::move(frames);
-    status_[id].state = State::Ready;
+    Entry* e = entry(image.sprite, image.frame);
+    if (!e || e->status.state == State::Ready) return;
+    e->status.state = State::Ready;
+    const PaintedFrame& painted = image.picture;
+    if (painted.width <= 0 || painted.height <= 0) return;
+    const int w = painted.width + 2 * kMargin, h = painted.height + 2 * kMargin;
+    Place at{};
+    if (!place(w, h, at)) return;
+    std::vector<std::uint32_t> block(static_cast<std::size_t>(w) * h, 0);
+    for (int y = 0; y < painted.height; ++y)
+        std::copy_n(painted.pixels.begin() + static_cast<std::ptrdiff_t>(y) * painted.width, painted.width,
+                    block.begin() + static_cast<std::ptrdiff_t>(y + kMargin) * w + kMargin);
+    const SDL_Rect blockRect{at.x, at.y, w, h};
+    SDL_UpdateTexture(at.texture, &blockRect, block.data(), w * 4);
+    AtlasFrame& f = e->frame;
+    f.texture = at.texture;
+    f.source = {at.x + kMargin, at.y + kMargin, painted.width, painted.height};
+    for (const CoveragePiece& c : painted.pieces)
+        f.pieces.push_back({{f.source.x + c.x, f.source.y + c.y, c.w, c.h}, c.opaque});
+    f.opaque = f.pieces.size() == 1 && f.pieces[0].opaque && f.pieces[0].source.w == painted.width &&
+               f.pieces[0].source.h == painted.height;
 }
 
 }  // namespace qv::sdl

@@ -27,14 +27,17 @@ public:
     SpriteAtlas(SDL_Renderer* renderer, SpriteTable sprites, double scale);
 
     double scale() const { return scale_; }
-    // The frame of an image already painted, or null while it is not; frame numbers wrap like an animation's.
+    // Frame numbers wrap like an animation's: the frame of the image a number stands for, or -1 for an image
+    // that is not in the catalog or has no frames.
+    int frameIndex(SpriteId sprite, int frame) const;
+    // A frame of an image already painted, or null while it is not.
     const AtlasFrame* ready(SpriteId sprite, int frame) const;
-    // Notes that the image is asked of the painter with this urgency; false when it need not be asked again
+    // Notes that the frame is asked of the painter with this urgency; false when it need not be asked again
     // (it is painted, or was asked at least as urgently).
-    bool ask(SpriteId sprite, PaintUrgency urgency);
-    // Whether a frame has asked for the image and it is not here yet.
-    bool wanted(SpriteId sprite) const;
-    // Uploads a painted image of this atlas's scale; its frames are ready from now on.
+    bool ask(SpriteId sprite, int frame, PaintUrgency urgency);
+    // Whether a frame on screen has asked for this one and it is not here yet.
+    bool wanted(SpriteId sprite, int frame) const;
+    // Uploads a painted frame of this atlas's scale; it is ready from now on.
     void add(const PaintedImage& image);
 
 private:
@@ -68,8 +71,14 @@ private:
     SDL_ScaleMode scaleMode_;
     int pageLimitW_, pageLimitH_;
     std::vector<Page> pages_;
-    std::vector<Status> status_;                 // per sprite id
-    std::vector<std::vector<AtlasFrame>> frames_;  // per sprite id, once ready
+    // The status and the place of every frame, by sprite id and frame.
+    struct Entry {
+        Status status;
+        AtlasFrame frame;
+    };
+    Entry* entry(SpriteId sprite, int frame);
+    const Entry* entry(SpriteId sprite, int frame) const;
+    std::vector<std::vector<Entry>> entries_;
 };
 
 }  // namespace qv::sdl

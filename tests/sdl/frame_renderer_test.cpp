@@ -7,8 +7,10 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "art/catalog.h"
@@ -79,7 +81,7 @@ private:
     bool reached_ = false, released_ = false;
 };
 
-// The side button (12 frames; the painter is held at its second) and the top bar (one frame), on screen.
+// The side button (12 frames; the painter is held as it begins the one shown) and the top bar, on screen.
 DrawList buttonAndBar() {
     DrawList list;
     list.setRecording(true);
@@ -98,13 +100,13 @@ TEST(PaintingWhileDrawing, AFrameShowsAnImageWholeOrNotAtAll) {
     ASSERT_FALSE(expected.allBlack(kButtonArea));
     ASSERT_FALSE(expected.allBlack(kBarArea));
 
-    PainterGate gate(art::spr_sidebutton_01, 1);
+    PainterGate gate(art::spr_sidebutton_01, 0);
     Output seen;
     sdl::FrameRenderer frames(seen.renderer(), art::sprites(), sdl::AtlasScales::FullAndHalf,
                               [&](SpriteId sprite, int frame) { gate.atFrame(sprite, frame); });
     frames.draw(list, view, sdl::FrameRenderer::Wait::DrawReady);
     ASSERT_TRUE(gate.waitUntilReached());
-    // The top bar arrives while the button's first frame is painted and its second is held.
+    // The top bar arrives while the button's frame is held.
     for (int tries = 0; tries < 2000 && frames.lastFrame().drawn == 0; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         frames.draw(list, view, sdl::FrameRenderer::Wait::DrawReady);
@@ -112,13 +114,33 @@ TEST(PaintingWhileDrawing, AFrameShowsAnImageWholeOrNotAtAll) {
     EXPECT_EQ(frames.lastFrame().drawn, 1);
     EXPECT_EQ(frames.lastFrame().notPainted, 1);
     EXPECT_TRUE(seen.sameAs(expected, kBarArea));
-    EXPECT_TRUE(seen.allBlack(kButtonArea)) << "the button's painted frame showed before the rest of it";
+    EXPECT_TRUE(seen.allBlack(kButtonArea)) << "the button showed before it was painted";
 
     gate.release();
     frames.draw(list, view);
     EXPECT_EQ(frames.lastFrame().notPainted, 0);
     EXPECT_TRUE(seen.sameAs(expected, kButtonArea));
     EXPECT_TRUE(seen.sameAs(expected, kBarArea));
+}
+
+// A sign, a label or a tutorial page is one frame of an image of many, and only the frames shown are painted.
+TEST(PaintingWhileDrawing, OnlyTheFramesShownArePainted) {
+    DrawList list;
+    list.setRecording(true);
+    list.image(Layer::Screen, {.sprite = art::spr_sidebutton_01, .frame = 3, .x = 100, .y = 400});
+    list.image(Layer::Screen, {.sprite = art::spr_tutorial, .frame = 5 + 16, .x = 500, .y = 400});
+    std::mutex mutex;
+    std::set<std::pair<SpriteId, int>> painted;
+    Output seen;
+    sdl::FrameRenderer frames(seen.renderer(), art::sprites(), sdl::AtlasScales::FullAndHalf,
+                              [&](SpriteId sprite, int frame) {
+                                  const std::lock_guard lock(mutex);
+                                  painted.emplace(sprite, frame);
+                              });
+    frames.draw(list, {0, 0, 1024, 768});
+    EXPECT_EQ(frames.lastFrame().drawn, 2);
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(painted, (std::set<std::pair<SpriteId, int>>{{art::spr_sidebutton_01, 3}, {art::spr_tutorial, 5}}));
 }
 
 TEST(PaintingWhileDrawing, AFrameThatWaitsShowsEveryImageHoweverSlowThePainter) {

@@ -25,7 +25,7 @@ public:
         for (std::size_t k = 0; k < sizes.size(); ++k) {
             const FrameSize s = sizes[k];
             sdl::PaintedFrame frame{s.w, s.h, std::vector<std::uint32_t>(static_cast<std::size_t>(s.w) * s.h, ~0u), {}};
-            atlas_.add({static_cast<SpriteId>(k), 1, {std::move(frame)}});
+            atlas_.add({static_cast<SpriteId>(k), 0, 1, std::move(frame)});
         }
     }
     const sdl::AtlasFrame& frame(std::size_t k) const { return *atlas_.ready(static_cast<SpriteId>(k), 0); }
