@@ -7,6 +7,7 @@
 #include "roads/traffic_light.h"
 #include "ui/achievements_panel.h"
 #include "world/day_night.h"
+#include "world/action_result.h"
 #include "world/game.h"
 #include "world/refusal_line.h"
 #include "world/game_state.h"
@@ -54,9 +55,14 @@ void toggleHelpCards(Game& game, Instance&) {
     game.playSound(art::sd_click);
 }
 
+// Where no mail program opens, the line gives the address to write to by other means.
+void sayNoMailProgram(Game& game) {
+    tellRefusal(game, refused(std::string("No mail program opened: write to ") + kContactAddress));
+}
+
 void mailTheMaker(Game& game, Instance&) {
     game.playSound(art::sd_click);
-    game.launcher().open(contactMailLink());
+    if (!game.launcher().open(contactMailLink())) sayNoMailProgram(game);
 }
 
 void toggleNewGame(Game& game, Instance&) {
@@ -129,6 +135,7 @@ void SettingsBar::drawMarks(Game& game, const Instance& menu, DrawList& out) {
 }
 
 void SettingsBar::test(Game& game, Instance& menu) {
+    if (game.launcher().failedSinceAsked()) sayNoMailProgram(game);
     if (game.g.settings != 1) return;
     const Input& in = game.input;
     if (in.released(0, Button::Left) && game.gestures.owns(game, menu)) {

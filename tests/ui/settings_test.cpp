@@ -235,6 +235,31 @@ TEST_F(SettingsTest, ContactOpensANewMailToTheMaker) {
     EXPECT_EQ(h.audio().last(), art::sd_click);
 }
 
+// A system without a mail program: one that cannot start to open the address, and one that says so later.
+TEST_F(SettingsTest, ContactSaysSoInOneLineWhenNoMailProgramOpens) {
+    for (const NullLauncher::Outcome outcome : {NullLauncher::Outcome::Refuses, NullLauncher::Outcome::FailsLater}) {
+        Harness fresh{7};
+        fresh.step(32);
+        NullLauncher mail;
+        mail.actAs(outcome);
+        fresh.game().useLauncher(mail);
+        fresh.leftClickScreen(kSettingsButton.centre);
+        fresh.step(2);
+        fresh.leftClickScreen(kContactButton.centre);
+        fresh.step(2);
+        ASSERT_EQ(mail.opened().size(), 1u);
+        const std::string* line = fresh.game().refusalLine.standing(fresh.game().steps());
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(*line, std::string("No mail program opened: write to ") + kContactAddress);
+    }
+    NullLauncher mail;
+    h.game().useLauncher(mail);
+    openSettings();
+    clickButton(kContactButton);
+    h.step(2);
+    EXPECT_EQ(h.game().refusalLine.standing(h.game().steps()), nullptr) << "a mail program that opens says nothing";
+}
+
 TEST_F(SettingsTest, SaveAndQuitSavesAfterFiveStepsAndEndsThirtyLater) {
     const auto savesWritten = [&] {
         h.game().saves().finishWriting();
