@@ -71,6 +71,10 @@ public:
     double pathSpeed() const { return follower.speed(); }
     void setPathSpeed(double s) { follower.setSpeed(s); }
 
+    // The world rectangle the bus's picture covers where it is drawn, whether or not a frame is drawn; empty for
+    // a wreck, which shows none (bus_draw.cpp).
+    Box picture(SpriteTable sprites) const;
+
     // Whether a bus or a traffic light stands within `lookAhead` ahead of the bus, along its heading class.
     bool blockerAhead(Game& game, double lookAhead) const;
     bool blocked(Game& game) const { return blockerAhead(game, model().blockLookAhead); }

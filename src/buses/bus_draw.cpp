@@ -30,6 +30,13 @@ void drawRouteMarkers(const Bus& bus, DrawList& out) {
 
 void Bus::drawScreen(Game& game, DrawList& out) { drawBusPanel(game, *this, out); }
 
+Box Bus::picture(SpriteTable sprites) const {
+    if (broken == 1 || sprite < 0 || static_cast<std::size_t>(sprite) >= sprites.size()) return {};
+    const SpriteMeta& m = sprites[static_cast<std::size_t>(sprite)];
+    const Point at = gridToWorld(position(), kOnRoadImageLift);
+    return {at.x - m.originX, at.y - m.originY, at.x - m.originX + m.width, at.y - m.originY + m.height};
+}
+
 // Everything here is only seen, the smoke too: a step nobody looks at draws nothing of thirty buses.
 void Bus::drawWorld(Game& game, DrawList& out) {
     if (!out.recording()) return;

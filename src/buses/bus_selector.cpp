@@ -99,6 +99,20 @@ void BusSelector::drawScreen(Game& game, DrawList&) {
     if (panelOpen(game)) game.gestures.show(game, *this, panelStamp_, kBusPanelControls);
 }
 
+// The close control keeps the selection rules, so while the route editor is open it is the editor's control that
+// closes something.
+bool BusSelector::closeOnEscape(Game& game, long) {
+    if (!panelOpen(game)) return false;
+    Bus& b = *bus(game);
+    if (game.g.selected == 1 && routeEditorOpen(game)) {
+        toggleRouteEditor(game, b);
+        return true;
+    }
+    if (!selectionAllowed(game)) return false;
+    close(game, b);
+    return true;
+}
+
 void BusSelector::close(Game& game, Bus& b) {
     b.selected = 0;
     b.tint = kWhite;

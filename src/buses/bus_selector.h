@@ -25,7 +25,7 @@ inline constexpr std::array<HitArea, 5> kBusPanelControls{
 // A bus within this grid-space distance of the clicked cell's pick point is selected.
 inline constexpr double kSelectionReach = 50;
 
-class BusSelector : public Instance {
+class BusSelector : public Closable {
 public:
     const char* className() const override { return "BusSelector"; }
     void onTimer(Game& game, int timer) override;
@@ -33,6 +33,8 @@ public:
     void onPointer(Game& game) override;
     // The panel's controls, after the world has seen the same release.
     void drawScreen(Game& game, DrawList& out) override;
+    // The route editor's control while the editor is open, otherwise the panel's close control.
+    bool closeOnEscape(Game& game, long stamp) override;
     void fields(FieldVisitor& v) override;
 
     // The bus the controls act on: the one found at the last selection, if it still exists.

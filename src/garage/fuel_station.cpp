@@ -168,7 +168,15 @@ void FuelStation::pressControls(Game& game) {
     const Point p = game.input.gui(0);
     for (const FuelButton& b : kFuelButtons)
         if (b.area.contains(p) && tellRefusal(game, buyFuel(game, b.kind))) game.playSound(art::sd_click);
-    if (clicked == 1 && game.g.clicked == 1 && kFuelCloseControl.contains(p)) close(game);
+    if (closeControlLive(game) && kFuelCloseControl.contains(p)) close(game);
+}
+
+bool FuelStation::closeControlLive(const Game& game) const { return menu == 1 && clicked == 1 && game.g.clicked == 1; }
+
+bool FuelStation::closeOnEscape(Game& game, long) {
+    if (!closeControlLive(game)) return false;
+    close(game);
+    return true;
 }
 
 void FuelStation::draw(const Game& game, DrawList& out) const {

@@ -30,7 +30,7 @@ inline constexpr std::array<HitArea, 6> kFuelPanelControls{
 // The top bar's fuel figures: a left press there opens the panel too.
 inline constexpr ScreenRect kFuelFiguresArea{612, 0, 950, 57};
 
-class FuelStation : public Instance {
+class FuelStation : public Closable {
 public:
     enum Timer : int { EndClose = 0 };  // 30 steps after a close: the latches open again
 
@@ -48,6 +48,7 @@ public:
     void onStep(Game& game) override;  // the slides
     // The buttons act on the press, then the panel is drawn.
     void drawScreen(Game& game, DrawList& out) override;
+    bool closeOnEscape(Game& game, long stamp) override;  // as its close control does
     void fields(FieldVisitor& v) override;
 
     // Whether a world point lies on the station's image, the area a right release must hit.
@@ -64,6 +65,8 @@ private:
     bool mayOpen(const Game& game) const;
     void open(Game& game);
     void close(Game& game);
+    // The close control answers while the panel is open and the shared latch is the station's.
+    bool closeControlLive(const Game& game) const;
     void pressControls(Game& game);
     void draw(const Game& game, DrawList& out) const;
 

@@ -7,12 +7,13 @@
 
 #include "garage/garage_layout.h"
 #include "platform/room.h"
+#include "world/controls.h"
 
 namespace qv {
 
 class Bus;
 
-class Garage : public Instance {
+class Garage : public Closable {
 public:
     enum Timer : int {
         EndClose = 0,      // 30 steps after a close: the latches open again
@@ -34,6 +35,7 @@ public:
     void onStep(Game& game) override;     // fleet count, slides and fades
     void drawWorld(Game& game, DrawList& out) override;
     void drawScreen(Game& game, DrawList& out) override;  // the controls act here, then the panel is drawn
+    bool closeOnEscape(Game& game, long stamp) override;  // as its close control does
     void fields(FieldVisitor& v) override;
 
     // The bus standing in stand k (1..6), if any.
@@ -71,6 +73,9 @@ private:
     void refreshSalePrices(Game& game);
     // The controls of the state the release finds (garage_controls.cpp); one release acts once.
     void act(Game& game);
+    // The close control answers in the states that show it, while the shared latch is the garage's.
+    bool closeControlLive(const Game& game) const;
+    void closeByControl(Game& game);
     void actInRow(Game& game, int stand);
     void actManaging(Game& game, int stand);
     void actOnBus(Game& game);

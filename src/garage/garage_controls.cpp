@@ -44,8 +44,8 @@ void Garage::act(Game& game) {
     const std::optional<StateControls> state = controlsOf(menu);
     if (!state) return;
     const Point p = game.input.gui(0);
-    if (game.g.clicked == 1 && Circle{state->close, kCloseRadius}.contains(p)) {
-        startClosing(game, menu == Shop ? ClosingShop : Closing);
+    if (closeControlLive(game) && Circle{state->close, kCloseRadius}.contains(p)) {
+        closeByControl(game);
         return;
     }
     const int stand = standUnder(p, state->standsTop);
@@ -63,6 +63,18 @@ void Garage::act(Game& game) {
             break;
         default: break;
     }
+}
+
+bool Garage::closeControlLive(const Game& game) const {
+    return clicked == 1 && game.g.clicked == 1 && controlsOf(menu).has_value();
+}
+
+void Garage::closeByControl(Game& game) { startClosing(game, menu == Shop ? ClosingShop : Closing); }
+
+bool Garage::closeOnEscape(Game& game, long) {
+    if (!closeControlLive(game)) return false;
+    closeByControl(game);
+    return true;
 }
 
 // The stand areas of the row overlap the management controls, so those wait 30 steps after every such click.

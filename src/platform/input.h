@@ -16,6 +16,7 @@ enum class Button { Left = 0, Right = 1 };
 // Key codes the game uses (the classic virtual-key numbers).
 namespace key {
 inline constexpr int Back = 8;
+inline constexpr int Escape = 27;
 inline constexpr int Control = 17;
 inline constexpr int Space = 32;
 inline constexpr int Digit0 = 48;
@@ -25,6 +26,7 @@ inline constexpr int Digit3 = 51;
 inline constexpr int PageDown = 34;
 inline constexpr int F9 = 120;
 inline constexpr int F10 = 121;
+inline constexpr int F11 = 122;
 inline constexpr int F12 = 123;
 }  // namespace key
 

@@ -32,6 +32,9 @@ Point meanWorld(const Input& in, const View& v) {
     const Point a = in.world(0, v), b = in.world(1, v);
     return {(a.x + b.x) / 2, (a.y + b.y) / 2};
 }
+
+// A press on a control or card of the screen layer is that control's gesture: it drags no map.
+bool pressedOnMap(Game& game) { return !game.gestures.onScreenLayer(game, Button::Left); }
 }  // namespace
 
 void clampViewToWorld(View& view) {
@@ -48,6 +51,8 @@ void Camera::onCreate(Game& game) {
 void Camera::onPointer(Game& game) {
     const Input& in = game.input;
     View& v = game.view;
+    // The wheel over a panel, a card or a button is not meant for the map under it.
+    if ((in.wheelUp() || in.wheelDown()) && game.gestures.covers(game, in.gui(0))) return;
     const Point p = in.world(0, v);
     double factor = 0;
     if (in.wheelDown() && v.w <= kZoomOutLimit) factor = -kWheelStep;
@@ -68,7 +73,7 @@ void Camera::onStep(Game& game) {
     } else {
         // A press whose release came in the same step (a quick click, a tap) is a click, not the start of a
         // drag: a drag it began would wait for a release that already passed and scroll on the next click.
-        if (in.pressed(0, Button::Left) && in.held(0, Button::Left)) beginDrag(in.raw(0));
+        if (in.pressed(0, Button::Left) && in.held(0, Button::Left) && pressedOnMap(game)) beginDrag(in.raw(0));
         coast(game);
     }
     if (edgeScrolling) scrollAtEdges(game);
@@ -90,7 +95,7 @@ void Camera::drag(Game& game) {
         scroll = 0;
         // Pressed again after the release within this step: the next drag starts here, so the view does not
         // move by the way between the two clicks.
-        if (in.held(0, Button::Left)) beginDrag(in.raw(0));
+        if (in.held(0, Button::Left) && pressedOnMap(game)) beginDrag(in.raw(0));
         return;
     }
     if (in.held(0, Button::Left) && !kDragDeadZone.contains(in.gui(0))) {

@@ -40,8 +40,10 @@ std::optional<int> gameKeyCode(SDL_Keycode key) {
         case SDLK_RCTRL: return key::Control;
         case SDLK_PAGEDOWN: return key::PageDown;
         case SDLK_SPACE: return key::Space;
+        case SDLK_ESCAPE: return key::Escape;
         case SDLK_F9: return key::F9;
         case SDLK_F10: return key::F10;
+        case SDLK_F11: return key::F11;
         case SDLK_F12: return key::F12;
         default: return std::nullopt;
     }

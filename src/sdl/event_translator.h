@@ -34,8 +34,8 @@ private:
     bool quit_ = false;
 };
 
-// The game's code of a key (letters upper-case ASCII, digits '0'..'9', Back 8, Page Down 34, F9 120, F10 121,
-// F12 123); nothing for keys the game never reads.
+// The game's code of a key (letters upper-case ASCII, digits '0'..'9', Back 8, Esc 27, Page Down 34, F9 120,
+// F10 121, F11 122, F12 123); nothing for keys the game never reads.
 std::optional<int> gameKeyCode(SDL_Keycode key);
 
 }  // namespace qv::sdl

@@ -52,6 +52,17 @@ void StationPanel::drawScreen(Game& game, DrawList& out) {
     drawMenu(game, out);
 }
 
+// A close while the panel slides away would only put the latches' opening off.
+bool StationPanel::closeControlLive(const Game& game) const {
+    return clicked == 1 && game.g.stationclicked == 1 && menu != kClosing;
+}
+
+bool StationPanel::closeOnEscape(Game& game, long) {
+    if (!closeControlLive(game)) return false;
+    startClosing();
+    return true;
+}
+
 // Every button acts while the panel is open, also while it is still sliding in with its buttons unseen.
 void StationPanel::act(Game& game) {
     const Input& in = game.input;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/room.h"
+#include "world/controls.h"
 
 namespace qv {
 
@@ -16,7 +17,7 @@ struct StationMenuLayout {
 inline constexpr StationMenuLayout kStationMenuClosed{1100, 1080, 990};
 inline constexpr StationMenuLayout kStationMenuOpen{640, 620, 530};
 
-class StationPanel final : public Instance {
+class StationPanel final : public Closable {
 public:
     static constexpr const char* kSaveName = "obj_table_01";
     // In front of every map image, bus and station; behind the town labels.
@@ -42,6 +43,7 @@ public:
     void onStep(Game& game) override;     // the slide and the buttons' fade
     void drawWorld(Game& game, DrawList& out) override;
     void drawScreen(Game& game, DrawList& out) override;  // the buttons act here, then the panel is drawn
+    bool closeOnEscape(Game& game, long stamp) override;  // as its close control does
     void fields(FieldVisitor& v) override;
 
     double sorszam = 0;  // the registry row, which also picks the number on the sign
@@ -59,6 +61,8 @@ private:
     bool mayOpen(Game& game) const;
     void open(Game& game);
     void startClosing();
+    // The panel's buttons answer while it is open, the shared latch is a station's, and it is not closing yet.
+    bool closeControlLive(const Game& game) const;
     // The panel's buttons and picture (station_menu.cpp).
     void act(Game& game);
     void upgrade(Game& game, int k);

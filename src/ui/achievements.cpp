@@ -80,11 +80,19 @@ void Achievements::drawScreen(Game& game, DrawList& out) {
     reward += moneyText(shown->reward);
     noticeText(out, std::move(reward), kAchievementRewardAt, kRewardFont, kRewardText);
     dimAtNight(g, out, notice, art::spr_notice_shade, at, kNightDim, kNoticeDepth);
-    // The next pending notice shows from the next frame on; with none left, notices wait for the next win.
-    if (releasedIn(game.input, kAchievementAcknowledge) && game.gestures.owns(game, *this)) {
-        g.*shown->state = kAchievementAcknowledged;
-        if (!shownAchievement(g)) g.info = 0;
-    }
+    if (releasedIn(game.input, kAchievementAcknowledge) && game.gestures.owns(game, *this)) acknowledge(g, *shown);
+}
+
+bool Achievements::closeOnEscape(Game& game, long) {
+    const Achievement* shown = shownAchievement(game.g);
+    if (shown) acknowledge(game.g, *shown);
+    return shown != nullptr;
+}
+
+// The next pending notice shows from the next frame on; with none left, notices wait for the next win.
+void Achievements::acknowledge(Globals& g, const Achievement& shown) {
+    g.*shown.state = kAchievementAcknowledged;
+    if (!shownAchievement(g)) g.info = 0;
 }
 
 }  // namespace qv

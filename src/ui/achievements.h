@@ -8,7 +8,6 @@
 #include "platform/geometry.h"
 #include "platform/room.h"
 #include "world/controls.h"
-#include "world/controls.h"
 #include "world/globals.h"
 
 namespace qv {
@@ -52,7 +51,7 @@ inline constexpr ScreenRect kAchievementNoticeBox{332, 340, 692, 590};
 inline constexpr Point kAchievementTitleAt{462, 428};
 inline constexpr Point kAchievementRewardAt{462, 458};
 
-class Achievements final : public Instance {
+class Achievements final : public Closable {
 public:
     static constexpr int kTestTimer = 0;
     static constexpr double kFirstTest = 180;
@@ -64,9 +63,11 @@ public:
     // The lowest pending notice, acknowledged by a release on its button; it lies over every panel and takes
     // the presses on it.
     void drawScreen(Game& game, DrawList& out) override;
+    bool closeOnEscape(Game& game, long stamp) override;  // acknowledges the notice as its button does
 
 private:
     void testAll(Game& game);
+    static void acknowledge(Globals& g, const Achievement& shown);
 };
 
 // The achievement whose notice shows now, or nothing: the lowest pending one while notices are shown.

@@ -83,17 +83,31 @@ void AchievementsPanel::drawScreen(Game& game, DrawList& out) {
     if (!open_) return;
     game.gestures.show(game, *this, stamp, kPanelControls);
     draw(game, out);
-    Leaderboard* board = game.room.first<Leaderboard>();
-    // While the error box stands the panel waits for it to be taken down.
-    if (board && board->showingUploadError()) return;
+    if (waitingForErrorBox(game)) return;
     const Input& in = game.input;
-    if (!in.released(0, Button::Left) || !game.gestures.owns(game, *this)) return;
-    if (releasedIn(in, kAchievementsPanelClose)) {
-        open_ = false;
-        game.playSound(art::sd_click);
-    } else if (releasedIn(in, kUploadButton) && board) {
-        board->upload(game);
+    if (in.released(0, Button::Left) && game.gestures.owns(game, *this)) {
+        if (releasedIn(in, kAchievementsPanelClose)) {
+            close(game);
+        } else if (Leaderboard* board = game.room.first<Leaderboard>(); board && releasedIn(in, kUploadButton)) {
+            board->upload(game);
+        }
     }
+}
+
+bool AchievementsPanel::closeOnEscape(Game& game, long) {
+    if (!open_ || waitingForErrorBox(game)) return false;
+    close(game);
+    return true;
+}
+
+void AchievementsPanel::close(Game& game) {
+    open_ = false;
+    game.playSound(art::sd_click);
+}
+
+bool AchievementsPanel::waitingForErrorBox(Game& game) {
+    const Leaderboard* board = game.room.first<Leaderboard>();
+    return board && board->showingUploadError();
 }
 
 void AchievementsPanel::draw(Game& game, DrawList& out) const {

@@ -25,16 +25,20 @@ inline constexpr double kRankX = 574;
 inline constexpr double kNameX = 596;
 inline constexpr double kScoreX = 934;
 
-class AchievementsPanel final : public Instance {
+class AchievementsPanel final : public Closable {
 public:
     const char* className() const override { return "AchievementsPanel"; }
     void drawScreen(Game& game, DrawList& out) override;
+    bool closeOnEscape(Game& game, long stamp) override;  // as its close control does
 
     void toggle() { open_ = !open_; }
     bool open() const { return open_; }
 
 private:
     void draw(Game& game, DrawList& out) const;
+    void close(Game& game);
+    // Its controls wait while the upload's error box stands over it.
+    static bool waitingForErrorBox(Game& game);
 
     bool open_ = false;
     PanelOpening opening_;

@@ -171,6 +171,11 @@ void FinancePanel::toggle(Game& game) {
 
 bool FinancePanel::isOpen(Game& game) { return game.room.first<FinancePanel>() != nullptr; }
 
+bool FinancePanel::closeOnEscape(Game& game, long) {
+    toggle(game);
+    return true;
+}
+
 void FinancePanel::drawScreen(Game& game, DrawList& out) {
     if (removed()) return;
     game.gestures.show(game, *this, kStamp, kPanelControls);

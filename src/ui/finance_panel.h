@@ -36,11 +36,12 @@ struct FinanceRow {
 // The rows from the top: what came in, its sum, what went out (shown as amounts spent), its sum, the change.
 const std::array<FinanceRow, 11>& financeRows();
 
-class FinancePanel final : public Instance {
+class FinancePanel final : public Closable {
 public:
     const char* className() const override { return "FinancePanel"; }
     // The close control acts here, then the panel is drawn.
     void drawScreen(Game& game, DrawList& out) override;
+    bool closeOnEscape(Game& game, long stamp) override;  // as its close control does
 
     // Opens the panel, or closes the open one; the key and the top bar's control both come here.
     static void toggle(Game& game);

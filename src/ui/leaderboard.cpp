@@ -90,10 +90,18 @@ void Leaderboard::drawScreen(Game& game, DrawList& out) {
     const std::size_t box = out.mark();
     out.image(Layer::Screen, {.sprite = art::spr_uploadfailed, .x = at.x, .y = at.y, .depth = kErrorDepth});
     dimAtNight(game.g, out, box, art::spr_notice_shade, at, kNightDim, kErrorDepth);
-    if (releasedIn(game.input, kUploadErrorOk) && game.gestures.owns(game, *this)) {
-        uploadFailed_ = false;
-        game.playSound(art::sd_click);
-    }
+    if (releasedIn(game.input, kUploadErrorOk) && game.gestures.owns(game, *this)) takeErrorDown(game);
+}
+
+bool Leaderboard::closeOnEscape(Game& game, long) {
+    if (!uploadFailed_) return false;
+    takeErrorDown(game);
+    return true;
+}
+
+void Leaderboard::takeErrorDown(Game& game) {
+    uploadFailed_ = false;
+    game.playSound(art::sd_click);
 }
 
 // Shown in the dump only: the tables come again from the service at every start.

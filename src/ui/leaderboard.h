@@ -24,7 +24,7 @@ inline constexpr Point kUploadErrorAt = kAchievementNoticeAt;
 inline constexpr ScreenRect kUploadErrorOk = kAchievementAcknowledge;
 inline constexpr ScreenRect kUploadErrorBox{332, 340, 692, 590};
 
-class Leaderboard final : public Instance {
+class Leaderboard final : public Closable {
 public:
     // The download is asked in the room's first step, once the app has plugged in its service.
     static constexpr int kDownloadTimer = 0;
@@ -39,6 +39,7 @@ public:
     void onStep(Game& game) override;
     // The error box, over every panel, while an upload has failed.
     void drawScreen(Game& game, DrawList& out) override;
+    bool closeOnEscape(Game& game, long stamp) override;  // takes the error box down as its button does
     void fields(FieldVisitor& v) override;
 
     // Sends the company's money to the board.
@@ -54,6 +55,7 @@ public:
 private:
     void download(Game& game);
     void takeEntries(const std::string& text);
+    void takeErrorDown(Game& game);
 
     ServiceRequest upload_ID = kRequestNotStarted;
     bool uploadFailed_ = false;

@@ -153,12 +153,31 @@ void MainMenu::testSideButtons(Game& game) {
         if (game.g.settings == 0) {
             removeAllTools(game);
             game.g.settings = 1;
+            game.g.newgame = 0;
+            game.playSound(art::sd_menu);
         } else {
-            game.g.settings = 0;
+            SettingsBar::closeBar(game);
         }
-        game.g.newgame = 0;
-        game.playSound(art::sd_menu);
     }
+}
+
+void MainMenu::onKeyPress(Game& game, int code) {
+    speedControl_.onKeyPress(game, code);
+    if (code != key::Escape || game.gestures.closeTopmost(game)) return;
+    for (const ToolButton& b : kToolButtons)
+        if (game.g.*b.flag == 1) switchToolOff(game, b);
+}
+
+bool MainMenu::closeOnEscape(Game& game, long stamp) {
+    if (stamp == tutorial_.stamp() && game.g.tutorial != 0) {
+        Tutorial::close(game);
+        return true;
+    }
+    if (stamp == settingsBar_.stamp() && game.g.settings == 1) {
+        SettingsBar::closeOnEscape(game, *this);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace qv

@@ -10,14 +10,17 @@
 
 namespace qv {
 
-class MainMenu : public Instance {
+class MainMenu : public Closable {
 public:
     const char* className() const override { return "MainMenu"; }
     void onCreate(Game& game) override;
     // Drawn and tested after the world tools have seen this step's release.
     void drawScreen(Game& game, DrawList& out) override;
     void onTimer(Game& game, int timer) override { settingsBar_.onTimer(game, *this, timer); }
-    void onKeyPress(Game& game, int code) override { speedControl_.onKeyPress(game, code); }
+    // The speed keys; Esc closes the topmost thing open, or switches the active tool off when nothing is.
+    void onKeyPress(Game& game, int code) override;
+    // The tutorial's close control, or the settings bar's.
+    bool closeOnEscape(Game& game, long stamp) override;
 
 private:
     void drawSideButtons(Game& game, DrawList& out) const;

@@ -24,6 +24,8 @@ public:
         else if (stamp_ == 0) stamp_ = game.gestures.open();
         return stamp_;
     }
+    // The stamp the last follow gave; 0 while the panel does not show.
+    long stamp() const { return stamp_; }
 
 private:
     long stamp_ = 0;

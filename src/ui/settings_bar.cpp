@@ -145,6 +145,17 @@ void SettingsBar::test(Game& game, Instance& menu) {
     newGame_.test(game, menu);
 }
 
+void SettingsBar::closeOnEscape(Game& game, Instance& menu) {
+    if (game.g.newgame == 1) toggleNewGame(game, menu);
+    else closeBar(game);
+}
+
+void SettingsBar::closeBar(Game& game) {
+    game.g.settings = 0;
+    game.g.newgame = 0;
+    game.playSound(art::sd_menu);
+}
+
 void SettingsBar::onTimer(Game& game, Instance& menu, int timer) {
     if (timer == kSaveTimer) {
         game.saves().saveNow(game);

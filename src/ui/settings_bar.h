@@ -45,6 +45,13 @@ public:
     // The bar's buttons and the confirmation, in their order, after the side buttons.
     void test(Game& game, Instance& menu);
     void onTimer(Game& game, Instance& menu, int timer);
+    // The stamp under which the bar shows, or 0.
+    long stamp() const { return opening_.stamp(); }
+    // Esc on the open bar: the new-game button takes a confirmation away, otherwise the settings button closes
+    // the bar.
+    static void closeOnEscape(Game& game, Instance& menu);
+    // The settings button's work on an open bar: the bar and its confirmation close.
+    static void closeBar(Game& game);
 
 private:
     PanelOpening opening_;

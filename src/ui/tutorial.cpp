@@ -36,13 +36,16 @@ void Tutorial::drawAndTest(Game& game, const Instance& menu, DrawList& out) {
         }
     }
     if (g.tutorial == 0) return;
-    const Point close = kTutorialClose.centre;
-    out.image(Layer::Screen, {.sprite = art::spr_smallclose, .x = close.x, .y = close.y});
+    const Point cross = kTutorialClose.centre;
+    out.image(Layer::Screen, {.sprite = art::spr_smallclose, .x = cross.x, .y = cross.y});
     dimAtNight(g, out, card, art::spr_overlayblack_02, kPageCentre);
-    if (mine && releasedIn(in, kTutorialClose)) {
-        g.tutorial = 0;
-        game.playSound(art::sd_click);
-    }
+    if (mine && releasedIn(in, kTutorialClose)) close(game);
+}
+
+void Tutorial::close(Game& game) {
+    if (game.g.tutorial == 0) return;
+    game.g.tutorial = 0;
+    game.playSound(art::sd_click);
 }
 
 }  // namespace qv

@@ -18,6 +18,10 @@ public:
     // Draws the page of `tutorial` and its close control, dimmed at night, and turns or closes it on a release
     // over them; `menu` is the instance that shows it.
     void drawAndTest(Game& game, const Instance& menu, DrawList& out);
+    // The stamp under which the tutorial shows, or 0.
+    long stamp() const { return opening_.stamp(); }
+    // What the close control does.
+    static void close(Game& game);
 
 private:
     PanelOpening opening_;

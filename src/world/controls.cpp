@@ -82,6 +82,28 @@ bool PanelGestures::onScreenLayer(const Game& game, Button b) {
     return screenGesture_.at(static_cast<std::size_t>(b));
 }
 
+bool PanelGestures::covers(const Game& game, Point p) {
+    follow(game);
+    return shownAt(p, game.steps() - 1);
+}
+
+// Of the areas one panel showed under one stamp, the last shown is asked first; asking it twice does no harm.
+bool PanelGestures::closeTopmost(Game& game) {
+    follow(game);
+    std::vector<Shown> open;
+    for (auto s = shown_.rbegin(); s != shown_.rend(); ++s)
+        if (s->step == game.steps() - 1) open.push_back(*s);
+    std::stable_sort(open.begin(), open.end(), [](const Shown& a, const Shown& b) { return a.stamp > b.stamp; });
+    for (const Shown& s : open) {
+        Closable* panel = nullptr;
+        game.room.each<Closable>([&](Closable& c) {
+            if (c.id() == s.panel) panel = &c;
+        });
+        if (panel && panel->closeOnEscape(game, s.stamp)) return true;
+    }
+    return false;
+}
+
 // Called at least once in every step while any panel is open, before a control of that step acts.
 void PanelGestures::follow(const Game& game) {
     const long step = game.steps();

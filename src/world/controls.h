@@ -53,6 +53,14 @@ ScreenRect imagePart(SpriteTable sprites, SpriteId sprite, Point at, ScreenRect 
 
 class Game;
 
+// A panel, card or notice with a close control, which Esc can use as the player would.
+class Closable : public Instance {
+public:
+    // Acts as the close control of what this instance showed with the stamp, when that control would act now;
+    // returns whether it did.
+    virtual bool closeOnEscape(Game& game, long stamp) = 0;
+};
+
 // Panels may overlap, yet one gesture (the first pointer's left press and its release) acts on the controls of
 // one panel only: the panel opened last among those that showed a control under the press.
 // A gesture whose press went unseen (a release alone) is decided the same way at its release.
@@ -81,6 +89,12 @@ public:
     // The control a gesture at the point would go to in the frame before this step, the one the player sees:
     // the first under it of the panel that would own the gesture. Nothing where no control was shown.
     const HitArea* controlShownAt(const Game& game, Point p) const;
+    // Whether a control or card lay at the point in the frame before: the wheel there zooms nothing of the map.
+    bool covers(const Game& game, Point p);
+
+    // Esc acts as the close control of the topmost thing open: what the frame the player saw showed is asked from
+    // the last opened down, and the first whose close control would act now closes. Whether one did.
+    bool closeTopmost(Game& game);
 
 private:
     struct Shown {

@@ -2,7 +2,9 @@
 // BusPlacer through script lines, and a record of where each bus arrives.
 #pragma once
 
+#include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <map>
 #include <vector>
 
@@ -37,6 +39,31 @@ protected:
         h.game().room.each<Bus>([&](Bus& b) { newest = &b; });
         EXPECT_NE(newest, nullptr) << "a bus on cell " << c.i << ", " << c.j;
         return *newest;
+    }
+
+    // A left click where a player clicks a bus: on the point of its picture nearest the middle that no bus drawn
+    // over it hides (a smaller depth is drawn later, and of equal depths the bus made later).
+    void clickBusPicture(const Bus& bus) {
+        const SpriteTable sprites = h.game().sprites();
+        const Box p = bus.picture(sprites);
+        const Point middle{(p.left + p.right) / 2, (p.top + p.bottom) / 2};
+        const auto hidden = [&](Point at) {
+            bool over = false;
+            h.game().room.each<Bus>([&](const Bus& o) {
+                const bool above = o.depth < bus.depth || (o.depth == bus.depth && o.id() > bus.id());
+                over = over || (&o != &bus && above && o.picture(sprites).contains(at));
+            });
+            return over;
+        };
+        std::optional<Point> best;
+        for (double x = p.left + 1; x < p.right; x += 4)
+            for (double y = p.top + 1; y < p.bottom; y += 4)
+                if (!hidden({x, y}) && (!best || std::hypot(x - middle.x, y - middle.y) <
+                                                     std::hypot(best->x - middle.x, best->y - middle.y)))
+                    best = Point{x, y};
+        ASSERT_TRUE(best) << "the bus is hidden behind others";
+        h.pointerAtWorld(*best);
+        h.leftClick();
     }
 
     // Until the route editor exists, a route is written into the bus's stop slots directly; the stops are the

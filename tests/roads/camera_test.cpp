@@ -77,6 +77,7 @@ TEST_F(CameraTest, WheelZoomStopsAtItsBounds) {
 }
 
 TEST_F(CameraTest, OneWheelUpFromTheStartIsTheNarrowestView) {
+    h.pointerAtScreen({512, 384});  // over the map, clear of the top bar
     h.wheel(true);
     EXPECT_DOUBLE_EQ(view().w, 819.2);
     h.wheel(true);

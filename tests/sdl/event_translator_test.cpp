@@ -39,6 +39,13 @@ SDL_Event resized(int w, int h) {
     return e;
 }
 
+SDL_Event keyDown(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    return e;
+}
+
 SDL_Event finger(Uint32 type, float x, float y, SDL_FingerID id = 1) {
     SDL_Event e{};
     e.type = type;
@@ -215,6 +222,15 @@ std::vector<Point> movesOf(sdl::EventTranslator& t, const SDL_Event& e) {
 }
 
 // 1152 x 720 shows the game in 960 x 720 from x 96; after a resize to 800 x 1000, in 800 x 600 from y 200.
+// Esc pressed in the window reaches the game: with nothing open it switches the road tool off.
+TEST_F(WindowEventsTest, EscFromTheWindowSwitchesTheToolOff) {
+    ordinaryClick(kRoadButton.centre);  // the window is the screen's size
+    ASSERT_EQ(h.g().roadbuild, 1);
+    send({keyDown(SDLK_ESCAPE)});
+    h.step();
+    EXPECT_EQ(h.g().roadbuild, 0);
+}
+
 TEST(EventTranslator, PointersOnTheBarsActAtTheGamesEdge) {
     sdl::EventTranslator t(1152, 720);
     const struct {

@@ -137,8 +137,8 @@ TEST_F(ClickThroughTest, TheButtonUnderTheClickStillActs) {
 // A press on a control that slides off onto the map is still the control's gesture; a press on the map released
 // on a control is neither the map's nor, as a gesture belongs to where it was pressed, the control's.
 TEST_F(ClickThroughTest, AGesturePressedOrReleasedOnAControlIsNotTheMaps) {
-    // Sideways, so the view does not coast and the road tool would lay road on a release of its own. The drag
-    // moves the view, and the board is free land wherever the release comes.
+    // Sideways, so the view does not coast and the road tool would lay road on a release of its own. A drag from
+    // the map moves the view, and the board is free land wherever the release comes.
     constexpr Point kMapPoint{600, kRoadButton.centre.y};
     clickButton(kRoadButton);
     const Board before = board();
@@ -157,6 +157,36 @@ TEST_F(ClickThroughTest, AGesturePressedOrReleasedOnAControlIsNotTheMaps) {
     drag(kMapPoint, kDemolishButton.centre);
     EXPECT_TRUE(board() == before) << "released on the demolish button";
     EXPECT_EQ(h.g().demolish, 0);
+}
+
+// A press on a control is no grip on the map: dragged off onto the map it scrolls nothing, nor does the view coast
+// after it. The wheel over a button, the top bar or a panel zooms nothing either; over the map it does.
+TEST_F(ClickThroughTest, ADragFromAControlOrTheWheelOverOneLeavesTheViewAlone) {
+    const auto viewAt = [&] { return std::array<double, 4>{game().view.x, game().view.y, game().view.w, game().view.h}; };
+    const auto before = viewAt();
+    h.pointerAtScreen(kRoadButton.centre);
+    h.press(Button::Left);
+    h.pointerAtScreen({600, 500});  // far down: a drag of the map would coast on after it
+    h.step();
+    h.release(Button::Left);
+    h.step(10);
+    EXPECT_EQ(viewAt(), before) << "dragged from the road button";
+
+    h.pointerAtScreen({800, 20});  // the top bar's fuel figures open the fuel panel on a press
+    h.leftClick();
+    h.step(45);
+    ASSERT_EQ(game().room.first<FuelStation>()->menu, 1);
+    for (const Point over : {kRoadButton.centre, kTopBarMoneyAt, Point{512, 560}}) {
+        SCOPED_TRACE(testing::Message() << "wheel at " << over.x << ", " << over.y);
+        h.pointerAtScreen(over);
+        h.step();
+        h.wheel(false);
+        EXPECT_EQ(viewAt(), before);
+    }
+    h.pointerAtScreen({512, 300});
+    h.step();
+    h.wheel(false);
+    EXPECT_GT(game().view.w, before[2]) << "over the map the wheel zooms out";
 }
 
 // A panel's backdrop hides the map under it as its controls do: with the road tool on over the open fuel panel,

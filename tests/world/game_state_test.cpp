@@ -50,6 +50,7 @@ TEST(GameStateTest, FirstFreeRowOfTheRegistry) {
 TEST(GameStateTest, ANewGameStartsWithTheViewOfANewWindow) {
     Harness h{7};
     h.step(2);
+    h.pointerAtScreen({512, 384});  // over the map, clear of the top bar
     for (int k = 0; k < 8; ++k) h.wheel(false);
     ASSERT_GT(h.game().view.w, 4000);
     h.game().goToScene(Scene::Start);
