@@ -4,6 +4,7 @@
 
 #include "buses/bus.h"
 #include "buses/bus_actions.h"
+#include "buses/bus_placer.h"
 #include "buses/route_marker.h"
 #include "platform/fields.h"
 #include "world/coords.h"
@@ -22,6 +23,16 @@ Point pickPoint(Cell c) { return {kCellH * c.i + 25, kCellH * c.j + 15}; }
 bool selectionAllowed(Game& game) {
     const Globals& g = game.g;
     return game.room.first<Bus>() && noMapToolOn(g) && g.editable == 0 && g.clicked == 0 && g.stationclicked == 0;
+}
+
+// The unselected bus whose picture lies under the world point, the one drawn last (on top) where several do: a
+// smaller depth is drawn later, and of equal depths the one drawn after the others.
+Bus* busPictured(Game& game, Point world) {
+    Bus* top = nullptr;
+    game.room.each<Bus>([&](Bus& b) {
+        if (b.selected == 0 && b.picture(game.sprites()).contains(world) && (!top || b.depth <= top->depth)) top = &b;
+    });
+    return top;
 }
 
 }  // namespace
@@ -46,9 +57,18 @@ void BusSelector::onPointer(Game& game) {
     if (selectionRules_ && !game.gestures.onScreenLayer(game, Button::Left)) select(game);
 }
 
-// While a bus is selected its choice stands; a click within reach of an unselected one selects it.
+// While a bus is selected its choice stands. Otherwise a click on the picture of an unselected bus selects it, and
+// one elsewhere selects the unselected bus within reach of the clicked cell. A bus's picture is larger than a cell,
+// so the diagnostic bus placer, whose clicks drop buses side by side, picks none by its picture.
 void BusSelector::select(Game& game) {
-    const Point p = pickPoint(cellOfWorld(game.input.world(0, game.view)));
+    const Point world = game.input.world(0, game.view);
+    if (game.g.selected == 0 && !game.room.first<BusPlacer>()) {
+        if (Bus* pictured = busPictured(game, world)) {
+            inst_ = pictured->id();
+            return takeSelection(game, *pictured);
+        }
+    }
+    const Point p = pickPoint(cellOfWorld(world));
     if (game.g.selected == 0) inst_ = game.room.nearest<Bus>(p)->id();
     Bus* b = bus(game);
     if (!b || std::hypot(b->x - p.x, b->y - p.y) > kSelectionReach || b->selected != 0) return;

@@ -76,7 +76,10 @@ TEST_F(RouteEditingTest, SelectionReachesFiftyUnitsFromThePickPoint) {
         Point offset;
         bool selected;
     };
-    const std::array<Case, 3> cases{{{"40 away", {24, 32}, true}, {"exactly 50", {30, 40}, true}, {"60 away", {36, 48}, false}}};
+    // Up and to the left of the pick point, where the bus's picture does not reach the clicked cell's centre, so
+    // the reach alone decides.
+    const std::array<Case, 3> cases{
+        {{"40 away", {-24, -32}, true}, {"exactly 50", {-30, -40}, true}, {"60 away", {-36, -48}, false}}};
     Bus& bus = placeBus(kBusCell);
     const Point pick{75.0 * kBusCell.i + 25, 75.0 * kBusCell.j + 15};
     for (const Case& c : cases) {
@@ -84,6 +87,7 @@ TEST_F(RouteEditingTest, SelectionReachesFiftyUnitsFromThePickPoint) {
         // A bus with no route stands still, so it can be put at an exact spot.
         bus.x = pick.x + c.offset.x;
         bus.y = pick.y + c.offset.y;
+        ASSERT_FALSE(bus.picture(h.game().sprites()).contains(cellCentre(kBusCell)));
         h.leftClickCell(kBusCell);
         EXPECT_EQ(bus.selected, c.selected ? 1 : 0);
         EXPECT_EQ(h.g().selected, c.selected ? 1 : 0);

@@ -65,7 +65,7 @@ public:
         return bus;
     }
     void select(Bus& bus) {
-        h.leftClickCell(cellOfGrid(bus.position()));
+        clickBusPicture(bus);
         ASSERT_EQ(bus.selected, 1);
     }
 

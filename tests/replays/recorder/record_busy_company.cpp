@@ -84,10 +84,11 @@ void acknowledgeNotices(Transcript& t) {
         t.play(clickScreen({(qv::kAchievementAcknowledge.left + qv::kAchievementAcknowledge.right) / 2, (qv::kAchievementAcknowledge.top + qv::kAchievementAcknowledge.bottom) / 2}) + "step 5\n");
 }
 
-// Clicks the bus's cell; true when that selected it.
+// Clicks the middle of the bus's picture, as a player clicks a bus; true when that selected it.
 bool select(Transcript& t, const qv::Bus& bus) {
     acknowledgeNotices(t);
-    t.play(busy::clicksOn({qv::cellOfGrid(bus.position())}));
+    const qv::Box p = bus.picture(t.game().sprites());
+    t.play(busy::clickAt("world", {(p.left + p.right) / 2, (p.top + p.bottom) / 2}));
     return selectedBus(t.game()) == &bus;
 }
 
@@ -148,7 +149,7 @@ bool routeFleet(Transcript& t, const std::vector<Cell>& stations) {
         }
         t.play("create BusPlacer\n" + busy::clicksOn({*start}) + "destroy BusPlacer\nstep 1\n");
         qv::Bus* bus = newestBus(game);
-        // A bus driving by may be nearer to the click; it is let go and the click tried again.
+        // A bus driving by may be drawn over it; it is let go and the click tried again.
         for (int tries = 0; bus && !select(t, *bus) && tries < 10; ++tries)
             if (game.g.selected == 1) closePanel(t);
         if (!bus || bus->selected != 1) {
