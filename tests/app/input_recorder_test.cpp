@@ -72,5 +72,27 @@ TEST(InputRecorder, WritesQuietRunsAsStepsAndOnlyTheLastPointerPositionOfAStep) 
     EXPECT_TRUE(parsed.errors.empty());
 }
 
+// A touch is told apart from the mouse only by the input layer, so a replay needs the fingers as fingers.
+TEST(InputRecorder, WritesAFingerAsAFinger) {
+    std::ostringstream out;
+    InputRecorder rec(out, 1024, 768);
+    InputEvent down = button(InputEvent::Kind::Press, 0, Button::Left);
+    down.finger = true;
+    rec.event(down, 1024, 768);
+    rec.step();
+    InputEvent up = button(InputEvent::Kind::Release, 0, Button::Left);
+    up.finger = true;
+    rec.event(up, 1024, 768);
+    rec.step();
+    rec.finish();
+    const ParsedScript parsed = parseScript(out.str());
+    ASSERT_TRUE(parsed.errors.empty());
+    std::vector<std::string> lines;
+    for (const ScriptCommand& c : parsed.commands)
+        if (c.kind != ScriptCommand::Kind::Step) lines.push_back(formatCommand(c));
+    EXPECT_EQ(lines, (std::vector<std::string>{"press 0 finger", "release 0 finger"}));
+    EXPECT_TRUE(parsed.commands[0].finger);
+}
+
 }  // namespace
 }  // namespace qv
