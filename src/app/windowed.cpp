@@ -84,7 +84,7 @@ bool showsMap(const DrawList& draws) {
 int runWindowed(const Options& options, const PresentWatcher& presented) {
     const sdl::SdlSystem system;
     if (!system.ready()) return 1;
-    const std::optional<sdl::GameWindow> window = sdl::GameWindow::open("Quintavel", options.window);
+    std::optional<sdl::GameWindow> window = sdl::GameWindow::open("Quintavel", options.window);
     if (!window) return 1;
     AudioOpenedLate audio;
     const Size size = window->size();
@@ -120,6 +120,7 @@ int runWindowed(const Options& options, const PresentWatcher& presented) {
             events.translate(e, translated);
             for (const InputEvent& in : translated) {
                 if (recording) recording->event(in, events.windowWidth(), events.windowHeight());
+                window->takeKey(in);
                 game.input.queue(in);
                 if (in.kind == InputEvent::Kind::Resize) game.input.setWindowSize(in.w, in.h);
             }

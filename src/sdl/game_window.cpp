@@ -93,6 +93,32 @@ std::optional<GameWindow> GameWindow::open(const char* title, std::optional<Size
     return GameWindow(std::move(window), std::move(renderer));
 }
 
+bool GameWindow::takeKey(const InputEvent& e) {
+    if (e.kind != InputEvent::Kind::KeyDown || e.amount != key::F11) return false;
+    toggleFullscreen();
+    return true;
+}
+
+// SDL keeps the display's size when it leaves fullscreen, so the window's own is put back by hand.
+void GameWindow::toggleFullscreen() {
+    SDL_Window* w = window_.get();
+    if (fullscreen()) {
+        if (SDL_SetWindowFullscreen(w, 0) != 0) {
+            std::fprintf(stderr, "quintavel: cannot leave fullscreen: %s\n", SDL_GetError());
+            return;
+        }
+        if (windowedSize_) SDL_SetWindowSize(w, windowedSize_->w, windowedSize_->h);
+        windowedSize_.reset();
+    } else {
+        const Size before = size();
+        if (SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            std::fprintf(stderr, "quintavel: cannot go fullscreen: %s\n", SDL_GetError());
+            return;
+        }
+        windowedSize_ = before;
+    }
+}
+
 Size GameWindow::size() const {
     Size s;
     SDL_GetWindowSize(window_.get(), &s.w, &s.h);

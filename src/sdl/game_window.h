@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/geometry.h"
+#include "platform/input.h"
 #include "sdl/sdl_handles.h"
 
 namespace qv::sdl {
@@ -33,12 +34,20 @@ public:
     Size size() const;
     void hide() const { SDL_HideWindow(window_.get()); }
 
+    // The window's own keys, which the game also sees: F11 toggles borderless fullscreen on the display the window
+    // stands on, and back to the size the window had. Whether the event was one of them.
+    bool takeKey(const InputEvent& e);
+    bool fullscreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
 private:
     GameWindow(WindowPtr window, RendererPtr renderer)
         : window_(std::move(window)), renderer_(std::move(renderer)) {}
 
+    void toggleFullscreen();
+
     WindowPtr window_;
     RendererPtr renderer_;  // declared after the window: destroyed first
+    std::optional<Size> windowedSize_;  // while fullscreen: the size to go back to
 };
 
 }  // namespace qv::sdl

@@ -13,6 +13,7 @@
 #include "stations/station_placer.h"
 #include "world/controls.h"
 #include "world/game.h"
+#include "world/saving_notice.h"
 #include "world/side_buttons.h"
 
 namespace qv {
@@ -104,6 +105,7 @@ void MainMenu::drawScreen(Game& game, DrawList& out) {
     testSideButtons(game);
     settingsBar_.test(game, *this);
     speedControl_.drawScreen(game, *this, out);
+    if (SettingsBar::quitting(*this)) drawSavingNotice(out);
 }
 
 void MainMenu::drawSideButtons(Game& game, DrawList& out) const {

@@ -156,6 +156,8 @@ void SettingsBar::closeBar(Game& game) {
     game.playSound(art::sd_menu);
 }
 
+bool SettingsBar::quitting(const Instance& menu) { return menu.timer(kSaveTimer) > 0 || menu.timer(kQuitTimer) > 0; }
+
 void SettingsBar::onTimer(Game& game, Instance& menu, int timer) {
     if (timer == kSaveTimer) {
         game.saves().saveNow(game);

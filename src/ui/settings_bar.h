@@ -45,6 +45,8 @@ public:
     // The bar's buttons and the confirmation, in their order, after the side buttons.
     void test(Game& game, Instance& menu);
     void onTimer(Game& game, Instance& menu, int timer);
+    // Whether save and quit is under way on the menu's timers, from the release to the end.
+    static bool quitting(const Instance& menu);
     // The stamp under which the bar shows, or 0.
     long stamp() const { return opening_.stamp(); }
     // Esc on the open bar: the new-game button takes a confirmation away, otherwise the settings button closes

@@ -3,6 +3,7 @@
 #include "platform/fields.h"
 #include "world/day_night.h"
 #include "world/game.h"
+#include "world/saving_notice.h"
 #include "world/station_registry.h"
 
 namespace qv {
@@ -57,8 +58,10 @@ void GameState::onStep(Game& game) {
     for (double d : kNightDecorationDepths) game.tiles.setVisible(d, night);
 }
 
-void GameState::drawScreen(Game&, DrawList& out) {
+void GameState::drawScreen(Game& game, DrawList& out) {
     if (alpha > 0) out.rect(Layer::Screen, {.x = 0, .y = 0, .w = kScreenWidth, .h = kScreenHeight, .colour = kBlack, .alpha = alpha});
+    // From the Back key to the end, the last frame included.
+    if (timer(kQuitTimer) > 0 || game.ended()) drawSavingNotice(out);
 }
 
 // The overlay and the quit timer are not saved: a loaded game starts with no overlay and no quit pending.

@@ -27,7 +27,7 @@ public:
     void onTimer(Game& game, int timer) override;
     void onKeyPress(Game& game, int code) override;
     void onStep(Game& game) override;
-    void drawScreen(Game& game, DrawList& out) override;
+    void drawScreen(Game& game, DrawList& out) override;  // the night overlay; "Saving…" once the game is to end
     void fields(FieldVisitor& v) override;
 
     double alpha = 0;  // opacity of the black overlay over the screen layer

@@ -1,9 +1,14 @@
-// The size the game's window opens at, for displays of every size.
+// The size the game's window opens at, for displays of every size, and F11's borderless fullscreen.
 #include "sdl/game_window.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
+
+#include "sdl/event_translator.h"
+#include "sdl/sdl_backend.h"
 
 namespace qv {
 namespace {
@@ -44,6 +49,61 @@ TEST(FitWindowSize, TheLineOfAShrunkWindowCountsItsFrame) {
     EXPECT_EQ(sdl::shrunkWindowNote({1920, 1080}, usable, opened),
               "quintavel: a 1920x1080 window with its frame and title bar (1936x1144) does not fit the display's usable "
               "1920x1080; opening 1806x1016");
+}
+
+// Sets an environment variable for the test's time and puts back what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (old_.empty()) unsetenv(name_);
+        else setenv(name_, old_.c_str(), 1);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::string old_;
+};
+
+// F11 pressed in the window, as its translator hands the key over, fills the window's display without a frame;
+// pressed again, the window has its own size back (SDL alone would leave it at the display's). SDL's offscreen
+// display stands in for a screen, its software renderer for a card.
+TEST(GameWindow, F11TogglesBorderlessFullscreenAndBack) {
+    const ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
+    const ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
+    const sdl::SdlSystem system;
+    ASSERT_TRUE(system.ready());
+    std::optional<sdl::GameWindow> window = sdl::GameWindow::open("Quintavel", Size{640, 480});
+    ASSERT_TRUE(window);
+    sdl::EventTranslator translator(640, 480);
+    const auto press = [&](SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        std::vector<InputEvent> out;
+        translator.translate(e, out);
+        bool taken = false;
+        for (const InputEvent& in : out) taken = window->takeKey(in) || taken;
+        return taken;
+    };
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+
+    EXPECT_FALSE(press(SDLK_F10)) << "only F11 is the window's";
+    EXPECT_FALSE(window->fullscreen());
+    EXPECT_TRUE(press(SDLK_F11));
+    EXPECT_TRUE(window->fullscreen());
+    EXPECT_EQ(window->size().w, display.w);
+    EXPECT_EQ(window->size().h, display.h);
+    EXPECT_TRUE(press(SDLK_F11));
+    EXPECT_FALSE(window->fullscreen());
+    EXPECT_EQ(window->size().w, 640);
+    EXPECT_EQ(window->size().h, 480);
 }
 
 }  // namespace
