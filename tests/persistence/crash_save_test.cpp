@@ -23,8 +23,11 @@
 #include "persistence/game_loader.h"
 #include "persistence/save_folder_load.h"
 #include "persistence/save_repair.h"
+#include "platform/ini.h"
 #include "stations/station.h"
+#include "support/child_process.h"
 #include "support/harness.h"
+#include "ui/achievements.h"
 
 extern char** environ;
 
@@ -196,6 +199,17 @@ TEST_P(CrashSaveTest, AGameKilledWhileItSavesLoadsItsLastSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, CrashSaveTest, ::testing::Range(0, kShards));
+
+// The child plays on for as long as it is let live: past the buses worn out on the cracks, whose wrecks draw the
+// view away from its station, and past the notice of ten days in business.
+TEST(CrashSaveChildTest, KeepsChurningItsStationForTenDaysAndMore) {
+    TempDir folder, scratch;
+    const Finished run = runChild({QV_CRASH_CHILD, folder.path().string(), "10000", "120000"}, scratch.path());
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    const std::optional<IniFile> save = IniFile::load(folder.path() / "Save.ini");
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->readNumber("Save", "achi5", 0), kAchievementAcknowledged) << "ten days in business were reached";
+}
 
 }  // namespace
 }  // namespace qv::test

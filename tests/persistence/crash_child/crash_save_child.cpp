@@ -1,9 +1,12 @@
-// crash_save_child FOLDER AUTOSAVE_STEPS: builds the busy town with its stations and fleet, then plays it on,
-// autosaving into FOLDER every few steps, until it is killed. Every step brings in one unit of money, so each
-// save's money tells it apart, and one station comes and goes. On stdout, flushed at once: "taken N money M"
+// crash_save_child FOLDER AUTOSAVE_STEPS [STEPS]: builds the busy town with its stations and fleet, then plays it
+// on, autosaving into FOLDER every few steps, until it is killed, or given STEPS until it has played that many
+// steps more, when it ends with 0. Every step brings in one unit of money, so each save's money tells it apart,
+// and one station comes and goes. On stdout, flushed at once: "taken N money M"
 // as save N is taken (M its money) and "written N" as the saves written whole reach N.
 #include <charconv>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,18 +81,53 @@ bool upgradeStations(qv::Session& session) {
     return true;
 }
 
-// Plays a script as busy::play does, but one step at a time, each bringing in its unit of money.
+// Plays one command of a script as busy::play does, but a step at a time, each bringing in its unit of money.
+void playEarning(qv::Session& session, ReportingSaves& saves, const qv::ScriptCommand& c) {
+    if (c.kind != qv::ScriptCommand::Kind::Step) {
+        session.apply(c);
+        return;
+    }
+    for (int k = 0; k < c.count; ++k) {
+        session.step(1, qv::Session::Frames::None);
+        session.game().g.money += 1;
+        saves.reportWritten();
+    }
+}
 void playEarning(qv::Session& session, ReportingSaves& saves, const std::string& script) {
+    for (const qv::ScriptCommand& c : qv::parseScript(script).commands) playEarning(session, saves, c);
+}
+
+// The game does things of its own that would take the child's clicks. An achievement won meanwhile shows its
+// notice over everything until it is acknowledged, and a press goes by the frame before it, so a step passes
+// after the last acknowledgement. A bus worn out on the cracks draws the view to its wreck ten steps before it
+// blows up, so a click aimed at a point of the map would land wherever that point has gone. So before each click
+// the child acknowledges the notices, and before one aimed at the map it waits until no wreck is coming and
+// brings the view home with the 0 key, as a player looks back at the station: the click lands within the ten
+// steps any new wreck leaves it.
+void clearTheWay(qv::Session& session, ReportingSaves& saves, bool aimedAtMap) {
+    qv::Game& game = session.game();
+    const qv::ScreenRect& ok = qv::kAchievementAcknowledge;
+    while (qv::shownAchievement(game.g))
+        playEarning(session, saves,
+                    busy::clickScreen({(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2}) + "step 1\n");
+    if (!aimedAtMap) return;
+    const auto wreckComing = [&game] {
+        bool coming = false;
+        game.room.each<qv::Bus>([&](qv::Bus& bus) { coming = coming || bus.timer(qv::Bus::FocusView) > 0; });
+        return coming;
+    };
+    while (wreckComing()) playEarning(session, saves, "step 1\n");
+    const std::string home = std::to_string(qv::key::Digit0);
+    playEarning(session, saves, "key " + home + "\nstep 1\nkeyup " + home + "\nstep 1\n");
+}
+
+// Plays a script with the way cleared before each click.
+void playClearing(qv::Session& session, ReportingSaves& saves, const std::string& script) {
+    using Kind = qv::ScriptCommand::Kind;
     for (const qv::ScriptCommand& c : qv::parseScript(script).commands) {
-        if (c.kind != qv::ScriptCommand::Kind::Step) {
-            session.apply(c);
-            continue;
-        }
-        for (int k = 0; k < c.count; ++k) {
-            session.step(1, qv::Session::Frames::None);
-            session.game().g.money += 1;
-            saves.reportWritten();
-        }
+        if (c.kind == Kind::PointerScreen || c.kind == Kind::PointerWorld)
+            clearTheWay(session, saves, c.kind == Kind::PointerWorld);
+        playEarning(session, saves, c);
     }
 }
 
@@ -107,15 +145,8 @@ std::string takeDown(qv::Game& game, qv::Cell site) {
     game.room.each<qv::StationPanel>([&](qv::StationPanel& p) {
         if (p.sorszam == row) sign = p.position();
     });
-    // An achievement won meanwhile shows its notice over the map until it is acknowledged, one click a notice.
-    std::string acknowledge;
-    for (const qv::Achievement& a : qv::kAchievements) {
-        const qv::ScreenRect& ok = qv::kAchievementAcknowledge;
-        if (game.g.info == 1 && game.g.*a.state == qv::kAchievementWon)
-            acknowledge += busy::clickScreen({(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2}) + "step 1\n";
-    }
     const qv::ScreenRect& b = qv::kStationRemoveButton;
-    return acknowledge + rightClickAt(sign) + "step 40\n" + busy::clickScreen({(b.left + b.right) / 2, (b.top + b.bottom) / 2}) +
+    return rightClickAt(sign) + "step 40\n" + busy::clickScreen({(b.left + b.right) / 2, (b.top + b.bottom) / 2}) +
            "step 40\n";
 }
 
@@ -124,19 +155,25 @@ std::string putUp(qv::Cell site) {
            busy::clickScreen(qv::kStationButton.centre);
 }
 
+// A whole number of at least 1, or nothing.
+std::optional<long> positive(std::string_view text) {
+    long n = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), n).ec != std::errc{} || n < 1) return {};
+    return n;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    int autosaveSteps = 0;
-    const std::string_view steps = argc == 3 ? argv[2] : "";
-    if (std::from_chars(steps.data(), steps.data() + steps.size(), autosaveSteps).ec != std::errc{} ||
-        autosaveSteps < 1) {
-        std::cerr << "usage: crash_save_child FOLDER AUTOSAVE_STEPS\n";
+    const std::optional<long> autosaveSteps = argc == 3 || argc == 4 ? positive(argv[2]) : std::nullopt;
+    const std::optional<long> playedSteps = argc == 4 ? positive(argv[3]) : std::nullopt;
+    if (!autosaveSteps || (argc == 4 && !playedSteps)) {
+        std::cerr << "usage: crash_save_child FOLDER AUTOSAVE_STEPS [STEPS]\n";
         return 2;
     }
     std::cout.precision(17);
     qv::Session session(qv::GameOptions{
-        .seed = busy::kSeed, .saveDir = argv[1], .autosaveSteps = static_cast<double>(autosaveSteps)});
+        .seed = busy::kSeed, .saveDir = argv[1], .autosaveSteps = static_cast<double>(*autosaveSteps)});
     ReportingSaves saves(argv[1]);
     session.game().useSaves(saves);
     session.step(busy::kGenerated, qv::Session::Frames::None);
@@ -148,12 +185,16 @@ int main(int argc, char** argv) {
     }
     saves.startPlaying();
     const qv::Cell churned = stations.back();
-    for (bool standing = true;; standing = !standing) {
-        playEarning(session, saves, standing ? takeDown(session.game(), churned) : putUp(churned));
+    qv::Room& room = session.game().room;
+    const long end = playedSteps ? room.stepNumber() + *playedSteps : std::numeric_limits<long>::max();
+    for (bool standing = true; room.stepNumber() < end; standing = !standing) {
+        playClearing(session, saves, standing ? takeDown(session.game(), churned) : putUp(churned));
         playEarning(session, saves, "step " + std::to_string(kStepsBetweenChurns) + "\n");
-        if (session.game().room.count<qv::Station>() != busy::kStations - (standing ? 1 : 0)) {
-            std::cerr << "crash_save_child: the station did not come and go as planned\n";
+        if (room.count<qv::Station>() != busy::kStations - (standing ? 1 : 0)) {
+            std::cerr << "crash_save_child: at step " << room.stepNumber() << " the station did not "
+                      << (standing ? "go" : "come back") << " as planned\n";
             return 1;
         }
     }
+    return 0;
 }
