@@ -28,9 +28,9 @@ constexpr double kLabelY = 20;
 
 const Rgb kCard = hex(0x262d3a);
 const Rgb kWords = hex(0xe5ddd5);
-const Rgb kSmallPrint = hex(0x9aa0ab);
+const Rgb kSmallPrint = hex(0xaab0ba);  // 4.5:1 and more on the panel, by day and by night
 const Rgb kWhite = hex(0xffffff);
-const Rgb kSlate = hex(0x545b68);
+const Rgb kSlate = hex(0x3e4450);  // dark enough for the gold UNLOCK to stand 4.5:1 on it
 
 constexpr std::array<const char*, 5> kKindNames{"GASOLINE", "DIESEL", "BIOFUEL", "ECO", "HYDROGEN"};
 

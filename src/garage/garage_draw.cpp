@@ -18,7 +18,7 @@ namespace qv {
 using namespace garage;
 
 namespace {
-constexpr Colour kLabelInk{148, 124, 100};
+constexpr Colour kLabelInk{170, 145, 118};  // 4.5:1 and more on the board, by day and by night
 constexpr Colour kNameInk{38, 42, 56};
 constexpr Colour kPriceInk{34, 112, 62};
 constexpr int kStandLabelFont = 7;
