@@ -37,9 +37,8 @@ Box Bus::picture(SpriteTable sprites) const {
     return {at.x - m.originX, at.y - m.originY, at.x - m.originX + m.width, at.y - m.originY + m.height};
 }
 
-// Everything here is only seen, the smoke too: a step nobody looks at draws nothing of thirty buses.
+// Everything here is only seen, the smoke too, so a step nobody looks at makes none.
 void Bus::drawWorld(Game& game, DrawList& out) {
-    if (!out.recording()) return;
     if (selected == 1 && parking != 2) drawRouteMarkers(*this, out);
     if (broken == 1) return;
     const Point at = gridToWorld(position(), kOnRoadImageLift);

@@ -51,7 +51,7 @@ void Bus::takeHeadingClass() {
     const int q = ((static_cast<int>(std::floor((heading + 45) / 90)) % 4) + 4) % 4;
     frame = q;
     moving = q + 1;
-    mask = art::busShape(q);
+    setMask(art::busShape(q));
 }
 
 // A bus is drawn over what lies behind it along its way; the half unit keeps two buses on one line apart.

@@ -94,7 +94,6 @@ void RouteMarker::onStep(Game& game) {
 void RouteMarker::drawWorld(Game& game, DrawList& out) {
     drawCellMarker(out, *this);
     // The ways are sought again in every frame, so a road just laid clears its marks at once.
-    if (!out.recording()) return;
     if (const Bus* bus = busWithId(game, editedBus_))
         for (const RouteLeg& leg : routeLegs(game, *bus))
             if (!leg.drivable) drawUndrivableLeg(out, leg);

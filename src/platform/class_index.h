@@ -2,9 +2,10 @@
 // the others.
 #pragma once
 
-#include <compare>
 #include <memory>
 #include <vector>
+
+#include "platform/sprites.h"
 
 namespace qv {
 
@@ -20,7 +21,13 @@ public:
         double y;
         Instance* instance;
     };
-    using Spots = std::vector<Spot>;
+    // Spots sorted by x; `reach` is how far the members' collision boxes reach from their positions at most, and
+    // one unit more against rounding.
+    struct Spots {
+        std::vector<Spot> byX;
+        double reach = 0;
+    };
+    enum class Motion { Fixed, Moving };
 
     // The instances of class T (subclasses included) among the room's instances, in creation order; `nextId` is
     // the id the room will give its next instance. A class's list is made at its first query and afterwards only
@@ -31,26 +38,19 @@ public:
     const Members& of(const Instances& instances, int nextId) {
         return current<T>(instances, nextId).members;
     }
-    // Orders positions totally, so a damaged save's NaN sorts to an end instead of breaking the sort.
-    static bool xOrder(double a, double b) { return std::weak_order(a, b) < 0; }
-    // The same list sorted by x in that order (ties in creation order), sorted again whenever the list has
-    // changed; for classes whose instances stay where they are made.
+    // The list's instances as spots: an instance whose position is not a number is left out, as no box contains
+    // it. The spots are taken again whenever the list has changed, and for a class whose instances move also
+    // whenever `moves` (the room's count of moves) is not the count they were taken at; the reach is worked out
+    // again whenever `reshapes` (the room's count of shape changes) is not the count it was worked out at.
     template <class T>
-    const Members& byX(const Instances& instances, int nextId) {
-        Entry& entry = current<T>(instances, nextId);
-        if (!entry.byXCurrent) sortByX(entry);
-        return entry.byX;
-    }
-
-    // The list's instances with their positions, sorted by x, for classes whose instances move: an instance whose
-    // position is not a number is left out, as no box contains it. The spots are taken again whenever the list has changed or `moves` (the room's count of moves) is not the count it was
-    // taken at.
-    template <class T>
-    const Spots& spotsByX(const Instances& instances, int nextId, long moves) {
+    const Spots& spotsOf(const Instances& instances, int nextId, Motion motion, long moves, long reshapes,
+                         SpriteTable sprites) {
         Entry& entry = current<T>(instances, nextId);
         if (!entry.spotsCurrent) takeSpots(entry);
-        else if (entry.spotsMoves != moves) refreshSpots(entry);
+        else if (motion == Motion::Moving && entry.spotsMoves != moves) refreshSpots(entry);
         entry.spotsMoves = moves;
+        if (!entry.reachCurrent || entry.reachReshapes != reshapes) findReach(entry, sprites);
+        entry.reachReshapes = reshapes;
         return entry.spots;
     }
 
@@ -62,11 +62,11 @@ private:
     struct Entry {
         Members members;
         int nextId = 0;  // instances with this id or later have not been looked at yet
-        Members byX;
-        bool byXCurrent = false;
         Spots spots;
         bool spotsCurrent = false;  // the spots are all the members'
         long spotsMoves = 0;
+        bool reachCurrent = false;  // the reach is the members' of now
+        long reachReshapes = 0;
     };
     using Belongs = bool (*)(const Instance&);
 
@@ -92,9 +92,9 @@ private:
         return entry;
     }
     static void catchUp(Entry& entry, const Instances& instances, int nextId, Belongs belongs);
-    static void sortByX(Entry& entry);
     static void takeSpots(Entry& entry);
     static void refreshSpots(Entry& entry);
+    static void findReach(Entry& entry, SpriteTable sprites);
 
     // Entries by slot, each on its own, so a list handed out stays where it is when later classes join.
     std::vector<std::unique_ptr<Entry>> entries_;

@@ -1,6 +1,7 @@
 // Small value types shared by the runtime: points and axis-aligned boxes.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -41,6 +42,8 @@ struct Box {
     }
     bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     Box moved(double dx, double dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    // How far the box reaches from the point it is around, in any direction.
+    double reach() const { return std::max({std::abs(left), std::abs(top), std::abs(right), std::abs(bottom)}); }
 };
 
 }  // namespace qv

@@ -33,6 +33,7 @@ Path::Path(std::vector<Point> points) {
         if (!points_.empty() && p.x == points_.back().x && p.y == points_.back().y) continue;
         const double step = points_.empty() ? 0 : std::hypot(p.x - points_.back().x, p.y - points_.back().y);
         cumulative_.push_back(cumulative_.empty() ? 0 : cumulative_.back() + step);
+        if (!points_.empty()) headings_.push_back(headingOf(points_.back(), p));
         points_.push_back(p);
     }
 }
@@ -56,8 +57,7 @@ Point Path::at(double position) const {
 
 std::optional<double> Path::headingAt(double position) const {
     if (points_.size() == 1) return std::nullopt;
-    const std::size_t k = segmentAt(clampFraction(position) * length());
-    return headingOf(points_[k], points_[k + 1]);
+    return headings_[segmentAt(clampFraction(position) * length())];
 }
 
 }  // namespace qv

@@ -33,6 +33,7 @@ private:
 
     std::vector<Point> points_;
     std::vector<double> cumulative_;  // distance from the first point to each point
+    std::vector<double> headings_;    // of each segment, worked out once: a bus asks for its heading every step
 };
 
 }  // namespace qv

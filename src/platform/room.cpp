@@ -16,11 +16,15 @@ void Instance::moveTo(Point p) {
     if (room_) ++room_->moves_;
 }
 
+void Instance::setMask(SpriteId shape) {
+    if (mask == shape) return;
+    mask = shape;
+    if (room_) ++room_->reshapes_;
+}
+
 double Room::longestReach(SpriteTable sprites) {
     double reach = 0;
-    for (const SpriteMeta& m : sprites)
-        for (const double edge : {m.mask.left, m.mask.top, m.mask.right, m.mask.bottom})
-            reach = std::max(reach, std::abs(edge));
+    for (const SpriteMeta& m : sprites) reach = std::max(reach, m.mask.reach());
     return reach + 1;
 }
 
@@ -70,7 +74,9 @@ void Room::clear() {
 
 void Room::step(Game& game, StepContext ctx) {
     ++step_;
-    ++moves_;  // positions may have been written since the last step
+    // Positions and shapes may have been written since the last step.
+    ++moves_;
+    ++reshapes_;
     stepping_ = true;
     const StepPart part = ctx.part;
     const bool frame = part != StepPart::Simulation;     // input and drawing come once a frame
@@ -103,7 +109,7 @@ void Room::step(Game& game, StepContext ctx) {
         ctx.draws.clear();
         ctx.tiles.draw(ctx.draws, ctx.view, sprites_);
     }
-    phase(DrawWorld, [&](Instance& i) { i.drawWorld(game, ctx.draws); });
+    if (ctx.drawFrame) phase(DrawWorld, [&](Instance& i) { i.drawWorld(game, ctx.draws); });
     phase(DrawScreen, [&](Instance& i) { i.drawScreen(game, ctx.draws); });
     dropRemoved();
     stepping_ = false;

@@ -41,7 +41,7 @@ public:
     virtual void onPointer(Game&) {}  // buttons and wheel of this step, read from the game's input
     virtual void onStep(Game&) {}
     virtual void onPathStep(Game&) {}  // instances that follow a path move here
-    virtual void drawWorld(Game&, DrawList&) {}
+    virtual void drawWorld(Game&, DrawList&) {}  // only draws: a step whose frame nobody looks at skips it
     virtual void drawScreen(Game&, DrawList&) {}
     // The instance's field list (platform/fields.h): what the dump shows and what a save writes and reads back.
     virtual void fields(FieldVisitor&) {}
@@ -60,10 +60,15 @@ public:
     // Where a step moves an instance of a class the room finds by movingOverlapping: the room sorts such
     // positions once a step, and notices only the moves made here.
     void moveTo(Point p);
-    // The collision box at the instance's position moved by (dx, dy); empty without a mask.
-    Box collisionBox(SpriteTable sprites, double dx = 0, double dy = 0) const {
+    // Where a step changes the shape of such an instance.
+    void setMask(SpriteId shape);
+    // The collision box around the position (empty without a mask), and that box at the position moved by (dx, dy).
+    Box shape(SpriteTable sprites) const {
         if (mask < 0 || static_cast<std::size_t>(mask) >= sprites.size()) return {};
-        return sprites[static_cast<std::size_t>(mask)].mask.moved(x + dx, y + dy);
+        return sprites[static_cast<std::size_t>(mask)].mask;
+    }
+    Box collisionBox(SpriteTable sprites, double dx = 0, double dy = 0) const {
+        return shape(sprites).moved(x + dx, y + dy);
     }
 
     double x = 0;
@@ -114,8 +119,9 @@ struct StepContext {
     DrawList& draws;
     const TileLayers& tiles;
     const View& view;
-    // False when nobody will look at this step's frame: the draw handlers still run (game logic lives in some),
-    // but the draw list is neither cleared nor filled.
+    // False when nobody will look at this step's frame: the world draw handlers, which only draw, are skipped;
+    // the screen draw handlers still run (the panels' hit areas and clicks live in some), but the draw list is
+    // neither cleared nor filled.
     bool drawFrame = true;
     StepPart part = StepPart::Whole;
 };
@@ -224,46 +230,66 @@ public:
         return nullptr;
     }
     // The same for a class whose instances move (buses, which every bus looks ahead for in every step): inside a
-    // step it looks only at the instances within reach on x, their positions sorted once for all the queries
-    // until something moves. It holds as long as a position written during a step is written by moveTo.
+    // step it looks only at the instances near the box, their positions sorted once for all the queries until
+    // something moves. It holds as long as a position or shape written during a step is written by moveTo or
+    // setMask.
     template <class T>
     T* movingOverlapping(const Instance& self, double dx = 0, double dy = 0) {
         return movingOverlappingBox<T>(self.collisionBox(sprites_, dx, dy), &self);
     }
     template <class T>
     T* movingOverlappingBox(const Box& box, const Instance* except = nullptr) {
-        if (!stepping_) ++moves_;  // between steps anyone may write a position
-        const Box near = withinReach(box);
-        const ClassIndex::Spots& spots = index_.spotsByX<T>(instances_, nextId_, moves_);
-        auto it = std::ranges::lower_bound(spots, near.left, std::less{}, &ClassIndex::Spot::x);
-        // Sorted by x, not by creation: the first in creation order is the one with the lowest id.
+        // Sorted by place, not by creation: the first in creation order is the one with the lowest id.
         Instance* first = nullptr;
-        for (; it != spots.end() && it->x < near.right; ++it) {
-            Instance* inst = it->instance;
-            if (near.contains({it->x, it->y}) && !inst->removed_ && inst != except &&
-                (!first || inst->id_ < first->id_) && box.overlaps(inst->collisionBox(sprites_)))
-                first = inst;
-        }
+        eachNear<T>(ClassIndex::Motion::Moving, box, [&](Instance& inst) {
+            if (&inst != except && (!first || inst.id_ < first->id_) && box.overlaps(inst.collisionBox(sprites_)))
+                first = &inst;
+            return false;
+        });
+        return static_cast<T*>(first);
+    }
+    // The first instance of class T, in creation order, that stands exactly at the point (as a bus at the end of
+    // its path stands on a station's stop), on the same terms.
+    template <class T>
+    T* movingExactlyAt(Point p) {
+        Instance* first = nullptr;
+        eachNear<T>(ClassIndex::Motion::Moving, Box{p.x, p.y, p.x, p.y}, [&](Instance& inst) {
+            if (inst.x == p.x && inst.y == p.y && (!first || inst.id_ < first->id_)) first = &inst;
+            return false;
+        });
         return static_cast<T*>(first);
     }
     // Whether any instance of class T overlaps the box, for a class whose instances never move once made (they
     // may change their shape): such a class is kept sorted by position, and the search looks only at the
-    // instances within reach. It holds as long as nothing writes their position after their creation.
+    // instances near the box. It holds as long as nothing writes their position after their creation and a shape
+    // written during a step is written by setMask.
     template <class T>
     bool anyFixedOverlapping(const Box& box) {
-        const Box near = withinReach(box);
-        const ClassIndex::Members& sorted = index_.byX<T>(instances_, nextId_);
-        const auto xOf = [](const Instance* i) { return i->x; };
-        auto it = std::ranges::lower_bound(sorted, near.left, ClassIndex::xOrder, xOf);
-        for (; it != sorted.end() && (*it)->x < near.right; ++it) {
-            const Instance& t = **it;
-            if (near.contains(t.position()) && !t.removed_ && box.overlaps(t.collisionBox(sprites_))) return true;
-        }
-        return false;
+        bool any = false;
+        eachNear<T>(ClassIndex::Motion::Fixed, box, [&](Instance& inst) {
+            return any = box.overlaps(inst.collisionBox(sprites_));
+        });
+        return any;
     }
 
 private:
     friend class Instance;
+    // Calls f with each instance of class T (not removed) whose collision box may meet the box, until f says it
+    // has seen enough: those whose positions lie within the class's reach of the box.
+    template <class T, class F>
+    void eachNear(ClassIndex::Motion motion, const Box& box, F&& f) {
+        if (!stepping_) {  // between steps anyone may write a position or a shape
+            ++moves_;
+            ++reshapes_;
+        }
+        const ClassIndex::Spots& spots = index_.spotsOf<T>(instances_, nextId_, motion, moves_, reshapes_, sprites_);
+        const std::vector<ClassIndex::Spot>& byX = spots.byX;
+        const double r = spots.reach;
+        const Box near{box.left - r, box.top - r, box.right + r, box.bottom + r};
+        auto it = std::ranges::lower_bound(byX, near.left, std::less{}, &ClassIndex::Spot::x);
+        for (; it != byX.end() && it->x < near.right; ++it)
+            if (near.contains({it->x, it->y}) && !it->instance->removed_ && f(*it->instance)) return;
+    }
     // How far any collision box reaches from its instance's position, and one unit more against rounding.
     static double longestReach(SpriteTable sprites);
     // Where the position of an instance must lie for its collision box to meet the box.
@@ -314,7 +340,8 @@ private:
     bool removalsPending_ = false;
     long step_ = 0;
     bool stepping_ = false;
-    long moves_ = 0;  // counts the moves that make sorted positions stale
+    long moves_ = 0;     // counts the moves that make sorted positions stale
+    long reshapes_ = 0;  // counts the shape changes that make a class's reach stale
     int nextId_ = 100000;
 };
 

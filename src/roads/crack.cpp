@@ -22,7 +22,6 @@ void Crack::onCreate(Game&) {
 void Crack::onStep(Game&) { depth = kCrackDepth; }
 
 void Crack::drawWorld(Game&, DrawList& out) {
-    if (!out.recording()) return;  // fifty cracks on a busy map; a step nobody looks at skips them
     const Point at = gridToWorld(position(), kImageLift);
     out.image(Layer::World,
               {.sprite = sprite, .frame = static_cast<int>(frame), .x = at.x, .y = at.y, .depth = depth});

@@ -33,7 +33,7 @@ const TrafficLightVariant* trafficLightForRoad(double roadCode) {
 }
 
 // Until its first phase switch a new light holds its whole cell. A light never leaves its junction (buses look for
-// lights through the room's search for fixed instances); only its zone changes.
+// lights through the room's search for fixed instances); only its zone changes, through setMask.
 void TrafficLight::onCreate(Game&) {
     irany = kPhase2Settled;
     forgalom = 1;
@@ -54,10 +54,10 @@ void TrafficLight::switchPhase(Game& game) {
     if (lightsOn(game)) {
         if (forgalom == 1) {
             forgalom = 2;
-            mask = art::spr_traffic_stop_01;
+            setMask(art::spr_traffic_stop_01);
         } else if (forgalom == 2) {
             forgalom = 1;
-            mask = art::spr_traffic_stop_02;
+            setMask(art::spr_traffic_stop_02);
         }
     }
     setTimer(kPhaseTimer, kPhaseLength);
@@ -80,7 +80,7 @@ void TrafficLight::onStep(Game& game) {
     depth = kLightDepth;
     if (game.g.on == 0) {
         forgalom = 0;
-        mask = art::spr_traffic_stop_03;
+        setMask(art::spr_traffic_stop_03);
     }
     // Of two overlapping lights the first to look removes itself; the other then finds none and stays.
     if (overlapsLightOfMyVariant(game)) {

@@ -133,7 +133,6 @@ void PassengerGenerator::serveRow(const CellGrid& dshouse, StationList::value_ty
 // A free row still holds (0, 0), which would put a 0 over cell (1, 1); only the type column tells it apart,
 // since a real station may stand on that very cell.
 void PassengerGenerator::drawWorld(Game& game, DrawList& out) {
-    if (!out.recording()) return;
     for (const StationList::value_type& row : game.stationlist) {
         if (row[station_col::Type] == 0) continue;
         const double p = row[station_col::Column] - row[station_col::Row];

@@ -43,8 +43,7 @@ void Station::board(Game& game) {
     auto* row = stationRowOf(game, stationszam);
     if (!row) return;
     const Point stop = stopPoint(*row);
-    Bus* bus = ottabusz == 0 ? game.room.find<Bus>([stop](const Bus& b) { return b.x == stop.x && b.y == stop.y; })
-                             : game.room.nearest<Bus>(stop);
+    Bus* bus = ottabusz == 0 ? game.room.movingExactlyAt<Bus>(stop) : game.room.nearest<Bus>(stop);
     if (!bus) return;
     const bool atEndOfPath = bus->pathPosition() == 1;
     const std::optional<int> load = stationLoad(bus->type, orientation());

@@ -101,7 +101,6 @@ void StationPanel::onStep(Game&) {
 // The board with the number goes down first; the name of the town seen nearest the sign lies over its middle. A
 // board with no town at all (a damaged save) shows its number alone.
 void StationPanel::drawWorld(Game& game, DrawList& out) {
-    if (!out.recording()) return;  // only drawing here, and the town search is not free
     const bool night = game.g.daytime == 1;
     if (const auto row = stationRow(sorszam)) {
         const int number = static_cast<int>(*row) + (night ? kNightNumbers : 0);

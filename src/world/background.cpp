@@ -16,7 +16,6 @@ Point copyTopLeft(int r, int s) { return {3225.0 + 450 * r - 525 * s, -37.5 + 22
 void Background::onCreate(Game&) { depth = kDepth; }
 
 void Background::drawWorld(Game& game, DrawList& out) {
-    if (!out.recording()) return;  // only drawing here: a step whose frame nobody draws skips it
     const SpriteId image = game.g.daytime == 1 ? art::background_02 : art::background_01;
     const SpriteMeta& meta = game.sprites()[static_cast<std::size_t>(image)];
     for (int r = 0; r < kCopiesAcross; ++r) {

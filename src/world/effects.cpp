@@ -90,7 +90,6 @@ void Effects::onStep(Game& game) {
 }
 
 void Effects::drawWorld(Game& game, DrawList& out) {
-    if (!out.recording()) return;  // hundreds of particles; a step nobody looks at skips them
     for (const ParticleSystem* system : {&below, &middle, &above}) system->draw(types, game.view, game.sprites(), out);
 }
 

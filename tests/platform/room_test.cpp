@@ -186,6 +186,10 @@ TEST_F(RoomTest, OneStepRunsThePhasesInOrder) {
     log.clear();
     h.step();
     EXPECT_EQ(log.front(), "q:timer0");
+    log.clear();
+    h.game().step(false);
+    EXPECT_EQ(countOf("p:world"), 0) << "a frame nobody looks at draws no world";
+    EXPECT_EQ(countOf("p:screen"), 1) << "but its screen handlers, which hold the panels' clicks, still run";
 }
 
 TEST_F(RoomTest, CreationAndRemovalNeverDisturbALoop) {
@@ -249,6 +253,54 @@ TEST_F(RoomTest, TheFixedInstanceSearchFollowsCreationRemovalAndShape) {
     right->mask = kNoSprite;
     EXPECT_FALSE(hits(520)) << "a shape given up";
     EXPECT_TRUE(hits(300));
+
+    // A larger shape widens the search, however it comes: the cell's box reaches 30 from the position, the
+    // station's 62.
+    right->mask = art::spr_station_empty;
+    EXPECT_TRUE(hits(560)) << "a shape written between steps";
+    right->mask = kNoSprite;
+    Probe* grower = fixedAt(700);
+    std::vector<bool> grown;
+    grower->onStepHook = [&](Probe& self) {
+        grown.push_back(hits(760));
+        self.setMask(art::spr_station_empty);
+        grown.push_back(hits(760));
+    };
+    h.step();
+    grower->onStepHook = nullptr;
+    EXPECT_EQ(grown, (std::vector<bool>{false, true})) << "a shape grown during a step";
+}
+
+// The search for the instance standing exactly on a point: the first made of those there, after moves inside and
+// between steps, and never one removed or without a position.
+TEST_F(RoomTest, TheExactPlaceSearchFindsTheFirstMadeStandingThere) {
+    Room& room = h.game().room;
+    const auto at = [&](double x, double y, const std::string& name) -> Probe& {
+        return room.create<Probe>(h.game(), x, y, &log, name);
+    };
+    const auto found = [&] {
+        const Probe* p = room.movingExactlyAt<Probe>({300, 200});
+        return p ? p->name() : std::string("none");
+    };
+    Probe& first = at(300, 200, "first");
+    Probe& second = at(300, 200, "second");
+    at(300, 200.5, "beside");
+    at(300.5, 200, "behind");
+    EXPECT_EQ(found(), "first");
+    std::vector<std::string> seen;
+    first.onStepHook = [&](Probe& self) {
+        self.moveTo({250, 200});
+        seen.push_back(found());
+    };
+    h.step();
+    first.onStepHook = nullptr;
+    EXPECT_EQ(seen, std::vector<std::string>{"second"}) << "a move inside a step";
+    first.x = 300;
+    EXPECT_EQ(found(), "first") << "a position written between steps";
+    first.y = std::nan("");
+    EXPECT_EQ(found(), "second") << "a position that is no number stands nowhere";
+    room.remove(second);
+    EXPECT_EQ(found(), "none") << "removed instances are never found";
 }
 
 // The search for instances that move finds what the plain overlap test finds: after a move inside a step, after
