@@ -52,10 +52,15 @@ ActionResult sendBusToService(Game&, Bus& bus, bool park) {
     return actionDone();
 }
 
-ActionResult pickRouteStop(Game& game, Cell c) {
-    Globals& g = game.g;
-    if (g.stopcount >= kRouteStops) return refused("A route has at most eight stops");
+ActionResult mayPickRouteStop(const Game& game, Cell c) {
+    if (game.g.stopcount >= kRouteStops) return refused("A route has at most eight stops");
     if (!isStationBuilding(game.dshouse.read(c.i, c.j))) return refused("Pick a station's road cell");
+    return actionDone();
+}
+
+ActionResult pickRouteStop(Game& game, Cell c) {
+    if (ActionResult may = mayPickRouteStop(game, c); !may.done()) return may;
+    Globals& g = game.g;
     const Point stopPoint = gridCentre(c);
     g.xxx = stopPoint.x;
     g.yyy = stopPoint.y;

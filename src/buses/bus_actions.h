@@ -18,5 +18,7 @@ ActionResult sendBusHome(Game& game, Bus& bus);
 ActionResult sendBusToService(Game& game, Bus& bus, bool park);
 // The station on the cell becomes the edited route's next stop; a route holds at most eight.
 ActionResult pickRouteStop(Game& game, Cell c);
+// What pickRouteStop would answer, with nothing done.
+ActionResult mayPickRouteStop(const Game& game, Cell c);
 
 }  // namespace qv

@@ -88,7 +88,9 @@ void RouteMarker::onStep(Game& game) {
     } else {
         moveToPointer(game, *this);
     }
-    snapInstanceToCell(*this);
+    // Tools act where the pointer stood in the step before their release, as the editor picks: a release there
+    // in the next frame is the editor's pick, and the pick is that release's one answer.
+    if (mayPickRouteStop(game, snapInstanceToCell(*this)).done()) game.gestures.answerNextRelease(game, *this);
 }
 
 void RouteMarker::drawWorld(Game& game, DrawList& out) {

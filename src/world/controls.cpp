@@ -104,6 +104,15 @@ bool PanelGestures::closeTopmost(Game& game) {
     return false;
 }
 
+void PanelGestures::answerNextRelease(const Game& game, const Instance& taker) {
+    answerer_ = taker.id();
+    answeredFrame_ = game.steps() + 1;
+}
+
+bool PanelGestures::releaseAnsweredByOther(const Game& game, const Instance& self) const {
+    return game.input.released(0, Button::Left) && answeredFrame_ == game.steps() && answerer_ != self.id();
+}
+
 // Called at least once in every step while any panel is open, before a control of that step acts.
 void PanelGestures::follow(const Game& game) {
     const long step = game.steps();

@@ -96,6 +96,13 @@ public:
     // the last opened down, and the first whose close control would act now closes. Whether one did.
     bool closeTopmost(Game& game);
 
+    // One left release on the map gets one answer. An object that will act on a left release in the next frame
+    // where the pointer now stands (the route editor over a station it would add) says so in its step; whichever
+    // map tool sees that release, before or after it, then keeps its refusal to itself.
+    void answerNextRelease(const Game& game, const Instance& taker);
+    // Whether this frame's left release is another object's to answer.
+    bool releaseAnsweredByOther(const Game& game, const Instance& self) const;
+
 private:
     struct Shown {
         int panel;
@@ -120,6 +127,8 @@ private:
     std::vector<Shown> shown_;
     std::vector<Covered> covered_;
     long openings_ = 0;
+    int answerer_ = kNoPanel;
+    long answeredFrame_ = -1;
     long seenStep_ = -1;
     int owner_ = kNoPanel;
     bool ownerKnown_ = false;

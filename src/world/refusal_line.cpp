@@ -33,8 +33,10 @@ bool onSideButton(const Game& game) {
 }  // namespace
 
 bool tellRefusal(Game& game, const ActionResult& result, const Instance& tool) {
-    // A release that ends a flick of the view was no attempt either, whatever the tool did with it.
-    const bool noAttempt = game.g.scrolling == 1 || onSideButton(game) || game.gestures.claimedByOther(game, tool);
+    // A release that ends a flick of the view was no attempt either, whatever the tool did with it; nor was one
+    // that another object answers.
+    const bool noAttempt = game.g.scrolling == 1 || onSideButton(game) || game.gestures.claimedByOther(game, tool) ||
+                           game.gestures.releaseAnsweredByOther(game, tool);
     if (!result.done() && noAttempt) return false;
     return tellRefusal(game, result);
 }

@@ -32,8 +32,8 @@ private:
 // Shows the reason of a refused action, and plays the soft refusal sound while `sound` is 1; a done action
 // shows nothing. Returns whether the action was done.
 bool tellRefusal(Game& game, const ActionResult& result);
-// The same for a map tool, which sees every release: one that ends a flick of the view, or that a side button
-// or a panel's control took, shows no line.
+// The same for a map tool, which sees every release: one that ends a flick of the view, that a side button or a
+// panel's control took, or that another object of the map answers, shows no line.
 bool tellRefusal(Game& game, const ActionResult& result, const Instance& tool);
 
 }  // namespace qv

@@ -228,6 +228,37 @@ TEST_F(RefusalLineTest, RoadLaidWhileTheRouteEditorIsOpenSaysNothingOfStops) {
     EXPECT_FALSE(anyLine());
 }
 
+// One release on a station's road cell with the road tool on in the route editor gets one answer: the stop is
+// added and the tool says nothing of the road already there, whether the tool or the editor came on first.
+TEST_F(RefusalLineTest, AStopPickedWithTheRoadToolOnIsTheOneAnswer) {
+    layColumn(25, 22, 28);
+    clickButton(kStationButton);
+    h.leftClickCell({25, 23});
+    clickButton(kStationButton);
+    h.run("create BusPlacer\n");
+    h.leftClickCell({25, 26});
+    h.run("destroy BusPlacer\n");
+    h.leftClickCell({25, 26});
+    for (const bool toolFirst : {false, true}) {
+        SCOPED_TRACE(toolFirst ? "the road tool on before the editor opened" : "the editor open before the tool");
+        if (toolFirst) clickButton(kRoadButton);
+        h.leftClickScreen(kRouteEditorControl.centre);
+        ASSERT_EQ(h.g().editable, 1);
+        if (!toolFirst) clickButton(kRoadButton);
+        const int plays = h.audio().plays();
+        h.leftClickCell({25, 23});
+        h.step();
+        EXPECT_EQ(h.g().stopcount, 1) << "the stop is added";
+        EXPECT_EQ(h.audio().last(), art::sd_click);
+        EXPECT_EQ(h.audio().plays(), plays + 1) << "one sound, the pick's";
+        EXPECT_FALSE(anyLine()) << "the line says: " << *h.game().refusalLine.standing(h.game().steps());
+        h.leftClickScreen(kRouteEditorControl.centre);
+        clickButton(kRoadButton);
+        ASSERT_EQ(h.g().editable, 0);
+        ASSERT_EQ(h.g().roadbuild, 0);
+    }
+}
+
 TEST_F(RefusalLineTest, AClickOnASideButtonWithAToolOnSaysNothing) {
     clickButton(kStationButton);  // the cells under every button are grass, where no station stands
     for (const Circle& b : {kDemolishButton, kRepairButton, kStationButton, kRoadButton, kTrafficLightButton}) {
