@@ -11,7 +11,7 @@
 namespace qv {
 
 SaveWriter::SaveWriter(std::filesystem::path folder, RenameWatcher watcher)
-    : folder_(std::move(folder)), watcher_(std::move(watcher)), worker_([this] { writeInTurn(); }) {}
+    : folder_(std::move(folder)), watcher_(std::move(watcher)), folderLock_(folder_), worker_([this] { writeInTurn(); }) {}
 
 SaveWriter::~SaveWriter() {
     {
@@ -80,7 +80,8 @@ void SaveWriter::writeInTurn() {
     }
 }
 
-std::optional<std::string> SaveWriter::writeFiles(const SaveTexts& save) const {
+std::optional<std::string> SaveWriter::writeFiles(const SaveTexts& save) {
+    if (auto refused = folderLock_.readyForSave()) return refused;
     std::array<NamedText, kSaveFileCount> files;
     for (std::size_t file = 0; file < kSaveFileCount; ++file) files[file] = {kSaveFileNames[file], save.files[file]};
     return writeFileSet(folder_, files, formatNumber(save.counter), watcher_);

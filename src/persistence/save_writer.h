@@ -12,6 +12,7 @@
 
 #include "persistence/save_set.h"
 #include "platform/file_set.h"
+#include "platform/folder_lock.h"
 
 namespace qv {
 
@@ -42,7 +43,7 @@ public:
 private:
     void writeInTurn();
     // The reason the save failed, or nothing when all its files are in place.
-    std::optional<std::string> writeFiles(const SaveTexts& save) const;
+    std::optional<std::string> writeFiles(const SaveTexts& save);
     void reportOnce(const std::optional<std::string>& failure);
     bool idle() const { return !waiting_ && !writing_; }
 
@@ -57,6 +58,7 @@ private:
     bool failedSinceTaken_ = false;
     std::size_t savesWritten_ = 0;
     bool inFailureRun_ = false;  // the worker's own: whether the last save failed, so stderr hears of a run once
+    FolderLockKeeper folderLock_;  // the worker's own
     std::thread worker_;         // last, so it starts after everything it uses
 };
 

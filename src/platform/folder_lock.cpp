@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <system_error>
 
 namespace qv {
 
@@ -38,6 +40,33 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
 
 FolderLock::~FolderLock() {
     if (fd_ >= 0) ::close(fd_);
+}
+
+FolderLockKeeper::FolderLockKeeper(std::filesystem::path folder) : folder_(std::move(folder)), seen_(identityNow()) {}
+
+std::optional<FolderLockKeeper::Identity> FolderLockKeeper::identityNow() const {
+    struct stat seen {};
+    if (::stat(folder_.c_str(), &seen) != 0 || !S_ISDIR(seen.st_mode)) return std::nullopt;
+    return Identity{seen.st_dev, seen.st_ino};
+}
+
+std::optional<std::string> FolderLockKeeper::readyForSave() {
+    std::optional<Identity> now = identityNow();
+    if (now && now == seen_) return std::nullopt;
+    if (!now) {
+        std::error_code error;
+        std::filesystem::create_directories(folder_, error);
+        if (error) return "cannot make the folder " + folder_.string() + ": " + error.message();
+        now = identityNow();
+    }
+    lock_.emplace(folder_);
+    if (lock_->state() == FolderLock::State::InUse)
+        return "the save folder " + folder_.string() + " was made again and is in use by another running game";
+    // A folder that cannot be locked is saved into as at the start, where the game could not lock it either.
+    seen_ = now;
+    std::fprintf(stderr, "quintavel: the save folder %s was made again for the save and is locked again\n",
+                 folder_.c_str());
+    return std::nullopt;
 }
 
 }  // namespace qv

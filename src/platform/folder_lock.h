@@ -3,8 +3,12 @@
 // process ends, however it ends.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace qv {
 
@@ -34,6 +38,27 @@ private:
     State state_ = State::Unwritable;
     std::string reason_;
     int fd_ = -1;
+};
+
+// Keeps the save folder locked while saves go into it. A folder removed while the game runs is made again for
+// the next save, and the game's lock went with the old folder: whatever folder stands at the path when it is not
+// the one seen before is locked again before a save goes in, so a second game cannot start on it, and no save
+// goes into one that a second game has already taken.
+class FolderLockKeeper {
+public:
+    // Notes the folder that stands at the path now, which the game has locked (or could not lock) at its start.
+    explicit FolderLockKeeper(std::filesystem::path folder);
+    // Makes the folder again when it is gone and locks a folder not seen before; the reason no save may go in
+    // (another running game has the new folder), or nothing.
+    std::optional<std::string> readyForSave();
+
+private:
+    using Identity = std::pair<dev_t, ino_t>;
+    std::optional<Identity> identityNow() const;
+
+    const std::filesystem::path folder_;
+    std::optional<Identity> seen_;
+    std::optional<FolderLock> lock_;
 };
 
 }  // namespace qv

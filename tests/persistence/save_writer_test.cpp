@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "persistence/save_writer.h"
+#include "platform/folder_lock.h"
 #include "platform/safe_write.h"
 #include "support/harness.h"
 
@@ -150,6 +151,43 @@ TEST(SaveWriter, AFailingFileStopsItsSaveAndIsReportedOncePerRunOfFailures) {
     EXPECT_EQ(writer.savesWritten(), 2u);
     EXPECT_FALSE(anyTemporaryFileIn(dir.path()));
     EXPECT_FALSE(fs::exists(dir.path() / kCommitRecordName));
+}
+
+// The game's lock goes with a save folder removed while it runs. The save that makes the folder again locks it
+// again, so a second game cannot start on it; a folder a second game made again and holds is that game's, and
+// saves wait until it is gone.
+TEST(SaveWriter, AFolderMadeAgainIsLockedAgainBeforeASaveGoesIn) {
+    TempDir dir;
+    const fs::path folder = dir.path() / "save";
+    fs::create_directory(folder);
+    const FolderLock atStart(folder);  // as the game takes it when it starts
+    SaveWriter writer(folder);
+    EXPECT_EQ(stderrOfSaves(writer, {"first"}), "") << "the folder the game locked is saved into as it stands";
+
+    fs::remove_all(folder);
+    const std::string remade = stderrOfSaves(writer, {"second"});
+    EXPECT_EQ(tagsIn(folder), all("second"));
+    EXPECT_EQ(linesIn(remade), 1) << remade;
+    EXPECT_NE(remade.find("locked again"), std::string::npos) << remade;
+    EXPECT_EQ(FolderLock(folder).state(), FolderLock::State::InUse) << "a second game is kept out";
+
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    {
+        const FolderLock second(folder);
+        ASSERT_EQ(second.state(), FolderLock::State::Held);
+        std::ofstream(folder / "Save.ini") << "the second game's";
+        const std::string refused = stderrOfSaves(writer, {"third"});
+        EXPECT_EQ(stderrOfSaves(writer, {"fourth"}), "") << "said once";
+        EXPECT_NE(refused.find("in use by another running game"), std::string::npos) << refused;
+        EXPECT_TRUE(writer.takeFailure());
+        EXPECT_EQ(contentOf(folder / "Save.ini"), "the second game's");
+        EXPECT_EQ(tagsIn(folder)[1], "-");
+    }
+    EXPECT_NE(stderrOfSaves(writer, {"fifth"}).find("locked again"), std::string::npos);
+    EXPECT_EQ(tagsIn(folder), all("fifth"));
+    EXPECT_FALSE(writer.takeFailure());
+    EXPECT_EQ(FolderLock(folder).state(), FolderLock::State::InUse);
 }
 
 TEST(SaveWriter, AtMostOneSaveWaitsAndTheNewestTakesItsPlace) {
