@@ -8,6 +8,7 @@ void Instance::setTimer(int n, double steps) {
     const unsigned bit = 1u << n;
     running_ = steps > 0 ? running_ | bit : running_ & ~bit;
     writtenAt_[i] = room_ ? room_->stepNumber() : 0;
+    if (running_ != 0 && !timerListed_ && room_) room_->timedStale_ = true;
 }
 
 void Instance::moveTo(Point p) {
@@ -61,12 +62,24 @@ void Room::adopt(std::unique_ptr<Instance> inst, double x, double y, const Handl
         }
     for (std::size_t p = 0; p < kPhases; ++p)
         if (handled[p]) handlers_[p].push_back(inst.get());
+    if (inst->running_ != 0) timedStale_ = true;
     instances_.push_back(std::move(inst));
+}
+
+void Room::listTimed() {
+    timed_.clear();
+    for (const auto& inst : instances_) {
+        inst->timerListed_ = !inst->removed_ && inst->running_ != 0;
+        if (inst->timerListed_) timed_.push_back(inst.get());
+    }
+    timedStale_ = false;
 }
 
 void Room::clear() {
     index_.clear();
     for (auto& handlers : handlers_) handlers.clear();
+    timed_.clear();
+    timedStale_ = false;
     instances_.clear();
     removalsPending_ = false;
     step_ = 0;
@@ -82,10 +95,12 @@ void Room::step(Game& game, StepContext ctx) {
     const bool frame = part != StepPart::Simulation;     // input and drawing come once a frame
     const bool simulation = part != StepPart::Interface;  // so does one simulation step, unless paused
     if (frame) ctx.input.beginStep();
-    // Any instance may have timers running, whether or not its class handles them.
-    const std::size_t existing = instances_.size();
+    // Any instance may have timers running, whether or not its class handles them. One that starts its first
+    // timer during this phase is not listed yet, and needs not be: a timer written in this step waits anyway.
+    if (timedStale_) listTimed();
+    const std::size_t existing = timed_.size();
     for (std::size_t i = 0; i < existing; ++i) {
-        Instance& inst = *instances_[i];
+        Instance& inst = *timed_[i];
         if (inst.removed_ || inst.running_ == 0) continue;
         const unsigned which = part == StepPart::Whole        ? kAllTimers
                                : part == StepPart::Simulation ? inst.simulationTimers_
@@ -119,6 +134,7 @@ void Room::dropRemoved() {
     if (removalsPending_) {
         index_.dropRemoved();
         for (auto& handlers : handlers_) std::erase_if(handlers, [](const Instance* i) { return i->removed_; });
+        std::erase_if(timed_, [](const Instance* i) { return i->removed_; });
         std::erase_if(instances_, [](const std::unique_ptr<Instance>& i) { return i->removed_; });
         removalsPending_ = false;
     }

@@ -89,6 +89,7 @@ private:
     std::array<double, kTimers> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::array<long, kTimers> writtenAt_{};
     unsigned running_ = 0;  // bit n set while timer n counts down; an instance with none skips the timer phase
+    bool timerListed_ = false;  // in the room's list of instances with timers running
     // What the room's simulation table says of the instance's class (see Room::setSimulation).
     unsigned simulationTimers_ = 0;
     bool simulationUpdate_ = false;
@@ -262,14 +263,18 @@ public:
     // Whether any instance of class T overlaps the box, for a class whose instances never move once made (they
     // may change their shape): such a class is kept sorted by position, and the search looks only at the
     // instances near the box. It holds as long as nothing writes their position after their creation and a shape
-    // written during a step is written by setMask.
-    template <class T>
-    bool anyFixedOverlapping(const Box& box) {
+    // written during a step is written by setMask. The predicate, if given, picks which of them count.
+    template <class T, class Pred>
+    bool anyFixedOverlapping(const Box& box, Pred&& counts) {
         bool any = false;
         eachNear<T>(ClassIndex::Motion::Fixed, box, [&](Instance& inst) {
-            return any = box.overlaps(inst.collisionBox(sprites_));
+            return any = box.overlaps(inst.collisionBox(sprites_)) && counts(static_cast<const T&>(inst));
         });
         return any;
+    }
+    template <class T>
+    bool anyFixedOverlapping(const Box& box) {
+        return anyFixedOverlapping<T>(box, [](const T&) { return true; });
     }
 
 private:
@@ -313,6 +318,7 @@ private:
                 !std::is_same_v<decltype(&T::drawScreen), Draw>};
     }
     void adopt(std::unique_ptr<Instance> inst, double x, double y, const Handled& handled);
+    void listTimed();
     void dropRemoved();
     template <class F>
     void phase(Phase p, F&& f) {
@@ -337,6 +343,10 @@ private:
     std::vector<std::unique_ptr<Instance>> instances_;
     ClassIndex index_;
     std::array<std::vector<Instance*>, kPhases> handlers_;  // for each phase, its instances in creation order
+    // The instances whose timers ran when it was made, in creation order; made again at a step's timer phase once
+    // an instance not on it starts a timer. Most instances never time anything.
+    std::vector<Instance*> timed_;
+    bool timedStale_ = false;
     bool removalsPending_ = false;
     long step_ = 0;
     bool stepping_ = false;

@@ -94,10 +94,9 @@ void TrafficLight::onStep(Game& game) {
 // A light placed on a cell that has one holds the cell marker's box, which meets every zone of the old light,
 // so the two meet at the next step; zones stay inside their own cell, so neighbouring lights never meet.
 bool TrafficLight::overlapsLightOfMyVariant(Game& game) {
-    const Box mine = collisionBox(game.sprites());
-    return game.room.find<TrafficLight>([&](const TrafficLight& other) {
-        return &other != this && other.variant() == variant() && mine.overlaps(other.collisionBox(game.sprites()));
-    }) != nullptr;
+    return game.room.anyFixedOverlapping<TrafficLight>(collisionBox(game.sprites()), [&](const TrafficLight& other) {
+        return &other != this && other.variant() == variant();
+    });
 }
 
 void TrafficLight::drawWorld(Game& game, DrawList& out) {

@@ -26,6 +26,19 @@ void noticeText(DrawList& out, std::string words, Point at, int font, Colour col
                              .valign = VAlign::Middle, .depth = kNoticeDepth});
 }
 
+void drawNotice(const Globals& g, const Achievement& shown, DrawList& out) {
+    const auto frame = static_cast<int>(&shown - kAchievements.data());
+    const Point at = kAchievementNoticeAt;
+    const std::size_t notice = out.mark();
+    out.image(Layer::Screen,
+              {.sprite = art::spr_achievments, .frame = frame, .x = at.x, .y = at.y, .depth = kNoticeDepth});
+    noticeText(out, shown.title, kAchievementTitleAt, kTitleFont, kTitleText);
+    std::string reward = "+";
+    reward += moneyText(shown.reward);
+    noticeText(out, std::move(reward), kAchievementRewardAt, kRewardFont, kRewardText);
+    dimAtNight(g, out, notice, art::spr_notice_shade, at, kNightDim, kNoticeDepth);
+}
+
 bool reached(Game& game, const Achievement& a) {
     switch (a.goal) {
         case AchievementGoal::FuelUnlocked: return game.g.*a.measure != -1;
@@ -70,16 +83,7 @@ void Achievements::drawScreen(Game& game, DrawList& out) {
     const Achievement* shown = shownAchievement(g);
     if (!shown) return;
     game.gestures.show(game, *this, PanelGestures::kTopmost, kNoticeControls);
-    const auto frame = static_cast<int>(shown - kAchievements.data());
-    const Point at = kAchievementNoticeAt;
-    const std::size_t notice = out.mark();
-    out.image(Layer::Screen,
-              {.sprite = art::spr_achievments, .frame = frame, .x = at.x, .y = at.y, .depth = kNoticeDepth});
-    noticeText(out, shown->title, kAchievementTitleAt, kTitleFont, kTitleText);
-    std::string reward = "+";
-    reward += moneyText(shown->reward);
-    noticeText(out, std::move(reward), kAchievementRewardAt, kRewardFont, kRewardText);
-    dimAtNight(g, out, notice, art::spr_notice_shade, at, kNightDim, kNoticeDepth);
+    if (out.recording()) drawNotice(g, *shown, out);  // its texts are not free, and a notice may stand for hours
     if (releasedIn(game.input, kAchievementAcknowledge) && game.gestures.owns(game, *this)) acknowledge(g, *shown);
 }
 

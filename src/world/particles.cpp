@@ -50,6 +50,9 @@ void ParticleSystem::emit(std::span<const ParticleType> types, ParticleTypeId ty
 }
 
 void ParticleSystem::step(std::span<const ParticleType> types, Rng& gameRng, Rng& drawnOnlyRng) {
+    // The pull of gravity, the same for every particle of a type; a system's particles mostly share one.
+    const ParticleType* pulled = nullptr;
+    Point pull;
     for (Particle& p : particles_) {
         const ParticleType& t = types[p.type];
         Rng& rng = t.drawnOnly ? drawnOnlyRng : gameRng;
@@ -65,9 +68,13 @@ void ParticleSystem::step(std::span<const ParticleType> types, Rng& gameRng, Rng
         p.size += t.size.increment;
         p.orientation += t.orientation.increment;
 
-        const double down = t.gravityDirection * kRadiansPerDegree;
-        const double vx = p.speed * std::cos(p.direction * kRadiansPerDegree) + t.gravity * std::cos(down);
-        const double vup = p.speed * std::sin(p.direction * kRadiansPerDegree) + t.gravity * std::sin(down);
+        if (pulled != &t) {
+            const double down = t.gravityDirection * kRadiansPerDegree;
+            pull = {t.gravity * std::cos(down), t.gravity * std::sin(down)};
+            pulled = &t;
+        }
+        const double vx = p.speed * std::cos(p.direction * kRadiansPerDegree) + pull.x;
+        const double vup = p.speed * std::sin(p.direction * kRadiansPerDegree) + pull.y;
         p.speed = std::hypot(vx, vup);
         if (p.speed > 0) p.direction = std::atan2(vup, vx) / kRadiansPerDegree;
 
