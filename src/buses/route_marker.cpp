@@ -34,8 +34,10 @@ constexpr double kDash = 8;
 constexpr double kDashPitch = 20;
 constexpr int kCrossFont = 7;
 // The editor's note on the fuel station and the garage, above the bus panel and beneath any panel over it; wide
-// enough for a note on both that names stops apart.
+// enough for a note on both that names stops apart. An editor opened from the garage has the garage's panel
+// standing higher than the bus panel, so the note stands above that panel's top (y 490) while it is open.
 constexpr ScreenRect kNoteBox{112, 514, 912, 540};
+constexpr ScreenRect kNoteBoxOverGarage{112, 456, 912, 482};
 constexpr double kNoteDepth = 1;
 constexpr int kNoteFont = 2;
 constexpr Colour kNoteBody{34, 40, 52};
@@ -105,10 +107,12 @@ void RouteMarker::drawScreen(Game& game, DrawList& out) {
     if (out.recording())
         if (const Bus* bus = busWithId(game, editedBus_))
             if (const std::string note = depotReachNote(game, *bus); !note.empty()) {
-                out.rect(Layer::Screen, {.x = kNoteBox.left, .y = kNoteBox.top, .w = kNoteBox.right - kNoteBox.left,
-                                         .h = kNoteBox.bottom - kNoteBox.top, .colour = kNoteBody,
-                                         .alpha = kNoteAlpha, .depth = kNoteDepth});
-                centredScreenText(out, note, {512, (kNoteBox.top + kNoteBox.bottom) / 2}, kNoteFont, kNoteText,
+                const ScreenRect& box =
+                    game.openPanels.isOpen(WorldPanel::Garage) ? kNoteBoxOverGarage : kNoteBox;
+                out.rect(Layer::Screen, {.x = box.left, .y = box.top, .w = box.right - box.left,
+                                         .h = box.bottom - box.top, .colour = kNoteBody, .alpha = kNoteAlpha,
+                                         .depth = kNoteDepth});
+                centredScreenText(out, note, {512, (box.top + box.bottom) / 2}, kNoteFont, kNoteText,
                                   {.depth = kNoteDepth});
             }
     if (!routeFull(game.g)) return;

@@ -2,6 +2,8 @@
 // engine start that sends it out from the garage point, also for a bus that parked itself.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "art/catalog.h"
 #include "buses/route_marker.h"
 #include "garage/stand_bus.h"
@@ -121,6 +123,38 @@ TEST_F(StandBusTest, EngineStartWithTheEditorOpenClosesIt) {
     EXPECT_EQ(bus.editable, 0);
     EXPECT_EQ(g().editable, 0);
     EXPECT_EQ(bus.localstops, 1);
+}
+
+// No road here leads to the fuel station, so the editor's note names the route; it stands clear above the garage
+// panel that opened the editor, where it would lie under the panel, and back in its own place once the panel is shut.
+TEST_F(StandBusTest, TheEditorsNoteStandsAboveTheGaragePanelThatOpenedIt) {
+    boughtBus();
+    click(kAddPathArea);
+    h.leftClickCellInView(kStationA);
+    h.step(1);
+    const auto noteBox = [&]() -> std::optional<DrawCommand> {
+        for (const DrawCommand& t : game().draws.commands())
+            if (t.layer == Layer::Screen && t.kind == DrawKind::Text && t.text.starts_with("No road"))
+                for (const DrawCommand& r : game().draws.commands())
+                    if (r.layer == Layer::Screen && r.kind == DrawKind::Rect && r.depth == t.depth &&
+                        r.x <= t.x && t.x <= r.x + r.w && r.y <= t.y && t.y <= r.y + r.h)
+                        return r;
+        return std::nullopt;
+    };
+    const std::optional<DrawCommand> above = noteBox();
+    ASSERT_TRUE(above.has_value());
+    const std::vector<DrawCommand> panel = drawnImages(art::spr_service_menu03);
+    ASSERT_EQ(panel.size(), 1u);
+    const double panelTop = panel[0].y - game().sprites()[static_cast<std::size_t>(art::spr_service_menu03)].originY;
+    EXPECT_LE(above->y + above->h, panelTop);
+
+    rightClickGarage();
+    ASSERT_TRUE(h.stepUntil(120, [&] { return garage().clicked == 0; }));
+    ASSERT_TRUE(routeEditorOpen(game()));
+    h.step(1);
+    const std::optional<DrawCommand> alone = noteBox();
+    ASSERT_TRUE(alone.has_value());
+    EXPECT_GT(alone->y, above->y) << "with the panel shut the note stands lower, just above the bus panel's place";
 }
 
 // The panel closed by a right release leaves the editor open for more picks; its close control closes both.
