@@ -41,16 +41,22 @@ unsigned troublesOf(Game& game, const Bus& bus) {
     };
     note(BusTrouble::BadlyWorn, bus.service1 < kBadlyWornCondition);
     note(BusTrouble::Exploding, bus.timer(Bus::FocusView) > 0 || bus.timer(Bus::Explode) > 0);
-    if (!outOnTheMap(bus)) return found;
-    note(BusTrouble::NoWayToFuel, panelNoWayToFuel(game, bus));
+    // The troubles of the way, read from the bus's own fields first: most buses are in none, and those spare
+    // the look for a garage stand and the path search.
+    unsigned way = 0;
+    const auto noteWay = [&](BusTrouble t, bool holds) {
+        if (holds) way |= troubleBit(t);
+    };
+    noteWay(BusTrouble::NoWayToFuel, panelNoWayToFuel(game, bus));
+    noteWay(BusTrouble::NoWayToGarage, panelNoWayToGarage(game, bus));
+    noteWay(BusTrouble::NoFuelInStock, panelNoFuelInStock(game, bus));
+    const bool mayHaveNoWay = bus.noway == 1 && headsForAStop(bus);
+    if ((way == 0 && !mayHaveNoWay) || !outOnTheMap(bus)) return found;
     // Also on the way to its first stop, which the panel leaves unsaid. `noway` keeps what the bus's last test
     // found, and in a stand that test finds no way from the stand itself: a bus just started from there keeps
     // that until its first request, so the way is asked again from where the bus stands now.
-    note(BusTrouble::NoWayToNextStop,
-         bus.noway == 1 && headsForAStop(bus) && !game.mproad.findPath(bus.position(), bus.goal()));
-    note(BusTrouble::NoWayToGarage, panelNoWayToGarage(game, bus));
-    note(BusTrouble::NoFuelInStock, panelNoFuelInStock(game, bus));
-    return found;
+    noteWay(BusTrouble::NoWayToNextStop, mayHaveNoWay && !game.mproad.findPath(bus.position(), bus.goal()));
+    return found | way;
 }
 
 }  // namespace qv

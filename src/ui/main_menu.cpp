@@ -110,6 +110,7 @@ void MainMenu::drawScreen(Game& game, DrawList& out) {
 
 void MainMenu::drawSideButtons(Game& game, DrawList& out) const {
     game.gestures.show(game, *this, stamp_, kSideButtons);
+    if (!out.recording()) return;
     for (const ToolButton& b : kToolButtons) {
         const int frame = b.offFrame + (game.g.*b.flag == 1 ? 1 : 0);
         drawButton(game.g, out, frame, b.circle.centre);

@@ -85,6 +85,7 @@ void SpeedControl::drawScreen(Game& game, const Instance& menu, DrawList& out) c
         if (acted) game.playSound(art::sd_click);
     }
     game.gestures.show(game, menu, kStamp, kStrip);
+    if (!out.recording()) return;  // the labels' strings are made only for a frame somebody sees
     const GameSpeed& s = game.speed;
     drawButton(game, out, kPauseButton, s.paused ? kPausedLook : kIdleLook, s.paused ? "PAUSED" : "PAUSE");
     for (std::size_t k = 0; k < kSpeedButtons.size(); ++k)

@@ -232,6 +232,7 @@ TEST_F(WarningListTest, ABusStartedFromItsStandOnRoadsThatServeItsRouteIsInNoTro
     giveRoute(bus, {kSecondStation, kFirstStation});
     h.step(800);
     ASSERT_EQ(bus.noway, 1) << "the stand's own test finds no way from there";
+    EXPECT_TRUE(warnings().empty()) << "a bus waiting in its stand is in no trouble of the way";
     ASSERT_TRUE(startBus(h.game(), 1).done());
     std::vector<std::string> said;
     for (int k = 0; k < 1200; ++k) {
