@@ -55,9 +55,9 @@ void addMenus(std::vector<Tooltip>& all) {
                                      "finger resting on it, confirms."},
         {kLeaderboardButton, "Achievements", "What the company has won, and the money leaderboard."},
         {kPauseButton, "Pause", "Stop the company's clock, or run it again (Space)."},
-        {kSpeedButtons[0], "Speed 1x", "Run the game at its normal speed (key 1)."},
-        {kSpeedButtons[1], "Speed 2x", "Run the game twice as fast (key 2)."},
-        {kSpeedButtons[2], "Speed 4x", "Run the game four times as fast (key 3)."},
+        {kSpeedButtons[0], "Speed 1\u00d7", "Run the game at its normal speed (key 1)."},
+        {kSpeedButtons[1], "Speed 2\u00d7", "Run the game twice as fast (key 2)."},
+        {kSpeedButtons[2], "Speed 4\u00d7", "Run the game four times as fast (key 3)."},
         {kFinanceButton, "Finance", "Open the company's books: today, yesterday and the last 30 days (key F)."},
         {kFinancePanelClose, "Close", "Close the company's books (key F)."},
     });

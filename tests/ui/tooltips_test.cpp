@@ -93,7 +93,7 @@ TEST_F(TooltipTest, NamesTheControlOrFigureUnderThePointer) {
         {{80, 35}, "Home view"},  // the bar beside its figures
         {kFinanceButton.centre, "Finance"},
         {{(kPauseButton.left + kPauseButton.right) / 2, kPauseButton.top + 5}, "Pause"},
-        {{kSpeedButtons[2].left + 3, kSpeedButtons[2].bottom - 3}, "Speed 4x"},
+        {{kSpeedButtons[2].left + 3, kSpeedButtons[2].bottom - 3}, "Speed 4\u00d7"},  // as its button reads
         {{512, 500}, ""},  // the map
     };
     for (const auto& c : cases) {
