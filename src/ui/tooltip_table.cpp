@@ -98,9 +98,12 @@ void addGarage(std::vector<Tooltip>& all) {
     });
     for (int model = 1; model <= kModels; ++model) {
         const BusModel& m = kBusModels[static_cast<std::size_t>(model - 1)];
+        // A model on a fuel kind still locked cannot be chosen, so the tooltip says where to unlock it.
+        const std::string fuel = fuelKind(m.fuel).name;
+        const std::string choose = fuelLockable(m.fuel) ? "Once " + fuel + " is unlocked in the fuel shop, choose it"
+                                                        : std::string("Choose it");
         all.push_back({shopEntryArea(model), m.name,
-                       moneyText(m.price) + ", " + fuelKind(m.fuel).name + ". Choose it, then click the free "
-                                                                        "stand to buy it."});
+                       moneyText(m.price) + ", " + fuel + ". " + choose + ", then click the free stand to buy it."});
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "buses/bus_models.h"
 #include "buses/bus_selector.h"
 #include "garage/fuel_station.h"
 #include "garage/garage_fixture.h"
@@ -17,6 +18,7 @@
 #include "ui/tooltips.h"
 #include "ui/top_bar.h"
 #include "ui/warning_list.h"
+#include "world/fuel_kinds.h"
 
 namespace qv::test {
 namespace {
@@ -174,6 +176,15 @@ Point centreOf(const HitArea& a) {
     if (const auto* c = std::get_if<Circle>(&a)) return c->centre;
     const auto& r = std::get<ScreenRect>(a);
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// A model whose fuel kind is still locked cannot be chosen, so its tooltip says where it is unlocked.
+TEST(TooltipTable, AModelOnALockableFuelSaysItIsUnlockedInTheFuelShopFirst) {
+    for (const BusModel& m : kBusModels) {
+        const auto tip = std::ranges::find_if(tooltips(), [&](const Tooltip& t) { return t.name == m.name; });
+        ASSERT_NE(tip, tooltips().end()) << m.name;
+        EXPECT_EQ(tip->text.find("unlocked in the fuel shop") != std::string::npos, fuelLockable(m.fuel)) << m.name;
+    }
 }
 
 TEST(TooltipTable, EveryControlHasOneAndNoTwoShareAnArea) {
