@@ -25,8 +25,12 @@ std::string pathName(const Bus& bus) {
 }  // namespace
 
 const BusModel& Bus::model() const {
-    const BusModel* m = busModel(type);
-    return m ? *m : kBusModels[0];
+    if (type != modelType_) {  // never equal while unset (NaN), nor for a NaN type, which looks up each time
+        const BusModel* m = busModel(type);
+        model_ = m ? m : &kBusModels[0];
+        modelType_ = type;
+    }
+    return *model_;
 }
 
 void Bus::onCreate(Game& game) {

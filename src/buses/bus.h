@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -159,6 +160,11 @@ private:
     void returnToStandWithNoWay(Game& game);
     void breakDown();
     void clearBreakdown(Game& game);
+
+    // The model last looked up and the type it was looked up for: the table is asked again only when `type`
+    // changes, since a bus asks for its model many times a step.
+    mutable double modelType_ = std::numeric_limits<double>::quiet_NaN();
+    mutable const BusModel* model_ = &kBusModels[0];
 };
 
 // Draws the route markers of a selected bus: one numbered marker per stop slot (bus_draw.cpp).
