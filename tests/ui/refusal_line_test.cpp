@@ -47,6 +47,14 @@ public:
         h.press(Button::Left);
         h.release(Button::Left);
     }
+    // A press dragged 40 units down the map and let go: a flick of the view, whose release ends the scroll.
+    void flickTheView() {
+        h.pointerAtScreen({500, 300});
+        h.press(Button::Left);
+        h.pointerAtScreen({500, 340});
+        h.step();
+        h.release(Button::Left);
+    }
 };
 
 struct RefusalCase {
@@ -186,11 +194,7 @@ TEST_F(RefusalLineTest, AReleaseThatEndsAFlickSaysNothing) {
     h.game().dshouse.fill(1010);
     for (const Circle& tool : {kRoadButton, kStationButton, kTrafficLightButton, kRepairButton}) {
         clickButton(tool);
-        h.pointerAtScreen({500, 300});
-        h.press(Button::Left);
-        h.pointerAtScreen({500, 340});
-        h.step();
-        h.release(Button::Left);
+        flickTheView();
         EXPECT_EQ(h.g().scrolling, 1);
         EXPECT_FALSE(anyLine()) << tool.centre.y;
         h.step(30);  // the view coasts to a stop
@@ -219,11 +223,7 @@ TEST_F(RefusalLineTest, RoadLaidWhileTheRouteEditorIsOpenSaysNothingOfStops) {
 
     clickButton(kRoadButton);  // the tool off, the editor still open: a flick of the view picks nothing, silently
     h.step(static_cast<int>(RefusalLine::kShownSteps));
-    h.pointerAtScreen({500, 300});
-    h.press(Button::Left);
-    h.pointerAtScreen({500, 340});
-    h.step();
-    h.release(Button::Left);
+    flickTheView();
     EXPECT_EQ(h.g().scrolling, 1);
     EXPECT_FALSE(anyLine());
 }
