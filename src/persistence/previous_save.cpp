@@ -13,11 +13,6 @@ namespace qv {
 
 namespace {
 
-bool standsThere(const fs::path& p) {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(p, error));
-}
-
 std::string failed(const fs::path& p, const std::error_code& error) { return p.string() + ": " + error.message(); }
 
 // Moves each file from one folder to another, in order; on a failure the ones moved go back.

@@ -8,13 +8,13 @@ namespace fs = std::filesystem;
 
 namespace qv {
 
-namespace {
-
 // A dangling link holds a name as much as a file does.
 bool standsThere(const fs::path& file) {
     std::error_code error;
     return fs::exists(fs::symlink_status(file, error));
 }
+
+namespace {
 
 fs::path asideName(const fs::path& file) {
     fs::path aside = file.string() + kDamagedSuffix;

@@ -9,6 +9,9 @@ namespace qv {
 
 inline constexpr const char* kDamagedSuffix = ".damaged";
 
+// Whether anything holds the name: a file, a folder, or a link, dangling or not.
+bool standsThere(const std::filesystem::path& file);
+
 // Renames `file` to "<file>.damaged", or "<file>.damaged.N" with the first N whose name is free, and says where it
 // went; nothing is deleted. A rename that fails is one line on stderr and none.
 std::optional<std::filesystem::path> moveAsideAsDamaged(const std::filesystem::path& file);
