@@ -27,9 +27,26 @@ Colour blend(const std::array<Colour, 3>& c, double t) {
     return {channel(&Colour::r), channel(&Colour::g), channel(&Colour::b)};
 }
 
+// A turn by an angle in degrees, as the cosine and sine that rotate a vector by it counter-clockwise (y up).
+struct Turn {
+    double cos = 1;
+    double sin = 0;
+
+    Turn() = default;
+    explicit Turn(double degrees)
+        : cos(std::cos(degrees * kRadiansPerDegree)), sin(std::sin(degrees * kRadiansPerDegree)) {}
+    void apply(double& x, double& y) const {
+        const double turnedX = x * cos - y * sin;
+        y = x * sin + y * cos;
+        x = turnedX;
+    }
+};
+
 void setShown(Particle& p, const ParticleType& type, double sizeSwing, double angleSwing) {
     p.shownSize = std::max(0.0, p.size + sizeSwing);
-    p.shownAngle = p.orientation + (type.orientationFollowsMotion ? p.direction : 0) + angleSwing;
+    // Only a type whose image turns with its motion needs the heading as an angle.
+    const double motion = type.orientationFollowsMotion ? std::atan2(p.headingY, p.headingX) / kRadiansPerDegree : 0;
+    p.shownAngle = p.orientation + motion + angleSwing;
 }
 
 }  // namespace
@@ -41,7 +58,9 @@ void ParticleSystem::emit(std::span<const ParticleType> types, ParticleTypeId ty
     p.x = at.x;
     p.y = at.y;
     p.life = rng.integer(static_cast<int>(std::lround(t.life.low)), static_cast<int>(std::lround(t.life.high)));
-    p.direction = pick(t.direction.start, rng);
+    const Turn heading{pick(t.direction.start, rng)};
+    p.headingX = heading.cos;
+    p.headingY = heading.sin;
     p.speed = pick(t.speed.start, rng);
     p.size = pick(t.size.start, rng);
     p.orientation = pick(t.orientation.start, rng);
@@ -50,33 +69,43 @@ void ParticleSystem::emit(std::span<const ParticleType> types, ParticleTypeId ty
 }
 
 void ParticleSystem::step(std::span<const ParticleType> types, Rng& gameRng, Rng& drawnOnlyRng) {
-    // The pull of gravity, the same for every particle of a type; a system's particles mostly share one.
-    const ParticleType* pulled = nullptr;
+    // The pull of gravity and the turn of the increment, the same for every particle of a type; a system's
+    // particles mostly share one.
+    const ParticleType* cached = nullptr;
     Point pull;
+    Turn turn;
     for (Particle& p : particles_) {
         const ParticleType& t = types[p.type];
         Rng& rng = t.drawnOnly ? drawnOnlyRng : gameRng;
-        // Move by this step's velocity first, so a particle's first step is the motion it was emitted with.
-        const double heading = (p.direction + swing(t.direction, rng)) * kRadiansPerDegree;
+        if (cached != &t) {
+            const Turn down{t.gravityDirection};
+            pull = {t.gravity * down.cos, t.gravity * down.sin};
+            turn = Turn{t.direction.increment};
+            cached = &t;
+        }
+        // Move by this step's velocity first, so a particle's first step is the motion it was emitted with. The
+        // swing turns this step's motion only.
+        const double angleSwing = swing(t.direction, rng);
         const double speed = p.speed + swing(t.speed, rng);
-        p.x += speed * std::cos(heading);
-        p.y -= speed * std::sin(heading);
+        double moveX = p.headingX;
+        double moveY = p.headingY;
+        if (angleSwing != 0) Turn{angleSwing}.apply(moveX, moveY);
+        p.x += speed * moveX;
+        p.y -= speed * moveY;
         ++p.age;
 
-        p.direction += t.direction.increment;
+        turn.apply(p.headingX, p.headingY);
         p.speed += t.speed.increment;
         p.size += t.size.increment;
         p.orientation += t.orientation.increment;
 
-        if (pulled != &t) {
-            const double down = t.gravityDirection * kRadiansPerDegree;
-            pull = {t.gravity * std::cos(down), t.gravity * std::sin(down)};
-            pulled = &t;
+        const double vx = p.speed * p.headingX + pull.x;
+        const double vup = p.speed * p.headingY + pull.y;
+        p.speed = std::sqrt(vx * vx + vup * vup);
+        if (p.speed > 0) {
+            p.headingX = vx / p.speed;
+            p.headingY = vup / p.speed;
         }
-        const double vx = p.speed * std::cos(p.direction * kRadiansPerDegree) + pull.x;
-        const double vup = p.speed * std::sin(p.direction * kRadiansPerDegree) + pull.y;
-        p.speed = std::hypot(vx, vup);
-        if (p.speed > 0) p.direction = std::atan2(vup, vx) / kRadiansPerDegree;
 
         setShown(p, t, swing(t.size, rng), swing(t.orientation, rng));
     }

@@ -50,7 +50,10 @@ using ParticleTypeId = std::size_t;
 struct Particle {
     ParticleTypeId type = 0;
     double x = 0, y = 0;
-    double direction = 0, speed = 0, size = 0, orientation = 0;
+    // The direction of motion as a unit vector (y up): turning it and adding gravity to it take products and one
+    // square root a step, where an angle in degrees took two sines, two cosines, a hypot and an atan2.
+    double headingX = 1, headingY = 0;
+    double speed = 0, size = 0, orientation = 0;
     double shownSize = 0, shownAngle = 0;  // this step's values with their swing
     int age = 0;
     int life = 0;

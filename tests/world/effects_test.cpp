@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -59,6 +60,32 @@ TEST(ParticleTest, CoinsRiseThenGravityPullsThemDownWithinTheirLife) {
     for (const Particle& p : system.particles()) EXPECT_EQ(p.life, 70);
     system.step(types, rng, rng);
     EXPECT_EQ(system.count(), 0);
+}
+
+// A particle whose direction turns by its increment runs round a circle counter-clockwise (up on screen first
+// for one heading +x), its image turned along.
+TEST(ParticleTest, DirectionIncrementTurnsTheMotionAroundACircle) {
+    ParticleType t;
+    t.life = {400, 400};
+    t.speed = {{1, 1}, 0, 0};
+    t.direction = {{0, 0}, 1, 0};
+    t.orientationFollowsMotion = true;
+    t.gravity = 0;
+    const std::array<ParticleType, 1> types{t};
+    Rng rng{3};
+    ParticleSystem system{0};
+    system.emit(types, 0, {500, 500}, rng);
+    const Particle& p = system.particles().at(0);
+    for (int s = 0; s < 90; ++s) system.step(types, rng, rng);
+    EXPECT_NEAR(std::remainder(p.shownAngle - 90, 360), 0, 1e-9);
+    for (int s = 90; s < 180; ++s) system.step(types, rng, rng);
+    // Steps along 0, 1, ... 179 degrees: their cosines cancel but the first, their sines add up to cot(0.5).
+    EXPECT_NEAR(p.x, 501, 1e-9);
+    EXPECT_NEAR(p.y, 500 - 1 / std::tan(0.5 * std::numbers::pi / 180), 1e-9);
+    EXPECT_NEAR(std::remainder(p.shownAngle - 180, 360), 0, 1e-9);
+    for (int s = 180; s < 360; ++s) system.step(types, rng, rng);
+    EXPECT_NEAR(p.x, 500, 1e-9);
+    EXPECT_NEAR(p.y, 500, 1e-9);
 }
 
 struct SmokeLook {
