@@ -22,6 +22,14 @@ public:
     // a path of no length has no direction, so the caller keeps its heading.
     std::optional<double> headingAt(double position) const;
 
+    // For a walker that keeps the segment it stands on from step to step: the segment under a distance along the
+    // path (at a joint, the one ahead), looked for from segment `from` on when the distance lies at or past that
+    // segment's start, as a step forward passes a joint or two at most, else by a search. The walker then reads
+    // the point and the heading there from the segment, with the same results as `at` and `headingAt`.
+    std::size_t segmentFrom(double distance, std::size_t from) const;
+    Point pointOn(std::size_t segment, double distance) const;
+    double segmentHeading(std::size_t segment) const { return headings_[segment]; }
+
     double length() const { return cumulative_.back(); }
     const std::vector<Point>& points() const { return points_; }
     Point front() const { return points_.front(); }

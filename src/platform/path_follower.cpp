@@ -9,6 +9,7 @@ namespace qv {
 
 void PathFollower::start(Path path, double speed) {
     path_ = std::move(path);
+    segment_ = 0;
     position_ = 0;
     following_ = true;
     setSpeed(speed);
@@ -38,14 +39,16 @@ void PathFollower::advance(Point& pos, double& heading) {
         return;
     }
     position_ += speed_ / path_.length();
-    if (speed_ > 0) {
-        if (const auto h = path_.headingAt(position_)) heading = *h;
-    }
+    // The heading and the point come from one segment, found from the last one: a path of some length has a
+    // segment under every distance, up to the last point's.
+    const double distance = std::min(position_, 1.0) * path_.length();
+    segment_ = path_.segmentFrom(distance, segment_);
+    if (speed_ > 0) heading = path_.segmentHeading(segment_);
     if (position_ >= 1) {
         arrive(pos);
         return;
     }
-    pos = path_.at(position_);
+    pos = path_.pointOn(segment_, distance);
 }
 
 void PathFollower::arrive(Point& pos) {

@@ -1,6 +1,8 @@
 // What an instance uses to drive along a path: a position 0..1 on it, a speed, and one advance per step.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/geometry.h"
 #include "platform/path.h"
 
@@ -33,6 +35,7 @@ private:
     void arrive(Point& pos);
 
     Path path_;
+    std::size_t segment_ = 0;  // the segment the last advance stood on, where the next one looks first
     double position_ = 0;
     double speed_ = 0;
     bool following_ = false;

@@ -159,6 +159,30 @@ TEST(PathFollower, LandsExactlyOnEndAndTurnsWithThePath) {
     EXPECT_EQ(pos.x, path->back().x);
 }
 
+// A follower stands exactly where the path puts its position, heading its segment's way, also after the game
+// writes the position back or far ahead of where it drove.
+TEST(PathFollower, StandsOnThePathsPointAfterPositionWritesEitherWay) {
+    const PathGrid grid = gridFromMap(kWallMap);
+    const auto path = grid.findPath(grid.pathPoint(0, 0), grid.pathPoint(4, 0));
+    ASSERT_TRUE(path);
+    PathFollower follower;
+    Point pos = path->front();
+    double heading = 0;
+    follower.start(*path, 3);
+    const std::vector<std::pair<int, double>> writes{{20, 0.1}, {40, 0.95}, {45, 0.5}, {60, 0}, {80, 0.7}};
+    auto write = writes.begin();
+    for (int step = 0; follower.following() && step < 1000; ++step) {
+        if (write != writes.end() && write->first == step) follower.setPosition((write++)->second);
+        follower.advance(pos, heading);
+        const Point expected = path->at(follower.position());
+        ASSERT_EQ(pos.x, expected.x) << "step " << step;
+        ASSERT_EQ(pos.y, expected.y) << "step " << step;
+        ASSERT_EQ(heading, path->headingAt(follower.position()).value_or(-1)) << "step " << step;
+    }
+    EXPECT_EQ(write, writes.end());
+    EXPECT_FALSE(follower.following());
+}
+
 TEST(PathFollower, SpeedZeroHoldsAndPositionWritesAreValuesUntilFollowing) {
     const Path path({{0, 0}, {100, 0}});
     PathFollower follower;
