@@ -1,7 +1,8 @@
 // The values of a loaded game brought into the ranges play gives them. A count (waiting passengers, a station's
 // activity, a route's stop count, a bus's passengers) is rounded down and clamped; a value of a fixed set
 // that holds no member of it takes the value a new object starts with. A hand-edited "-5" waiting would show on
-// the station's label and a fractional one board fractional passengers, so money would stop being whole.
+// the station's label and a fractional one board fractional passengers, so money would stop being whole. A
+// crack lies at one depth, which nothing in play changes.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "buses/bus.h"
 #include "persistence/save_repair_audit.h"
 #include "platform/ini.h"
+#include "roads/crack.h"
 #include "stations/station.h"
 #include "world/game.h"
 #include "world/station_registry.h"
@@ -52,6 +54,11 @@ void auditSavedValues(Game& game, RepairAudit& audit) {
         const auto isReached = [](double v) { return isWholeIn(v, 0, kLastReachedStop) || v == kReachedRefuelling; };
         mendChoice(audit, busAt + " reached", bus.reached, isReached, 0);
         mendChoice(audit, busAt + " parking", bus.parking, [](double v) { return isWholeIn(v, 0, kParkedByItself); }, 0);
+    });
+    game.room.each<Crack>([&](Crack& crack) {
+        const auto isCrackDepth = [](double v) { return v == Crack::kDepth; };
+        mendChoice(audit, "the crack at " + pointText(crack.position()) + ": depth", crack.depth, isCrackDepth,
+                   Crack::kDepth);
     });
 }
 

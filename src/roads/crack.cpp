@@ -8,18 +8,14 @@
 namespace qv {
 
 namespace {
-// Just in front of the road layer, behind everything standing on the map.
-constexpr double kCrackDepth = 9998;
 constexpr Point kImageLift{10, -2.5};
 }  // namespace
 
 void Crack::onCreate(Game&) {
     mask = art::spr_repedes;
     sprite = art::spr_repedes;
-    depth = kCrackDepth;
+    depth = kDepth;
 }
-
-void Crack::onStep(Game&) { depth = kCrackDepth; }
 
 void Crack::drawWorld(Game&, DrawList& out) {
     const Point at = gridToWorld(position(), kImageLift);

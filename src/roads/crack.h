@@ -6,15 +6,17 @@
 
 namespace qv {
 
-// A crack stays where it is made: buses look for cracks through the room's search for fixed instances.
+// A crack stays where it is made: buses look for cracks through the room's search for fixed instances. It has no
+// per-step update: its depth is fixed at its creation and a load brings a saved one back to it.
 class Crack : public Instance {
 public:
     static constexpr const char* kSaveName = "obj_repedes";
+    // Just in front of the road layer, behind everything standing on the map.
+    static constexpr double kDepth = 9998;
 
     const char* className() const override { return "Crack"; }
     const char* saveName() const override { return kSaveName; }
     void onCreate(Game& game) override;
-    void onStep(Game& game) override;
     void drawWorld(Game& game, DrawList& out) override;
     void fields(FieldVisitor& v) override;
 };

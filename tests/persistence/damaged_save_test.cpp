@@ -12,6 +12,7 @@
 #include "persistence/save_codec.h"
 #include "persistence/save_set.h"
 #include "platform/ini.h"
+#include "roads/crack.h"
 #include "stations/station.h"
 #include "support/busy_town.h"
 #include "support/harness.h"
@@ -207,17 +208,20 @@ void setRegistry(Files& files, std::size_t column, double value) {
     text = withValue(text, "Save", "data", encodeStationList(list));
 }
 
-void setFirstBus(Files& files, const std::string& key, double value) {
+// Sets a key of the first saved object of the class saved under the name.
+void setFirstOf(Files& files, const char* saveName, const std::string& key, double value) {
     std::string& text = fileText(files, "Objects.ini");
     const IniFile ini = IniFile::parse(text, "Objects.ini");
     for (const IniFile::Section& s : ini.sections()) {
         const std::string* name = ini.find(s.name, "name");
-        if (name && *name == Bus::kSaveName) {
+        if (name && *name == saveName) {
             text = withValue(text, s.name, key, value);
             break;
         }
     }
 }
+
+void setFirstBus(Files& files, const std::string& key, double value) { setFirstOf(files, Bus::kSaveName, key, value); }
 
 Bus& firstBus(Game& game) { return *game.room.first<Bus>(); }
 
@@ -249,6 +253,8 @@ TEST_F(DamagedSaveTest, ValuesNoPlayGivesAreBroughtIntoRangeWithOneLineEach) {
          [](Game& g) { return firstBus(g).passengers; }, 0, "passengers -5"},
         {"fractional passengers", bus("obj_bus_01_passengers", 2.25),
          [](Game& g) { return firstBus(g).passengers; }, 2, "passengers 2.25"},
+        {"a crack above the road layer", [](Files& f) { setFirstOf(f, Crack::kSaveName, "obj_repedes_depth", -40); },
+         [](Game& g) { return g.room.first<Crack>()->depth; }, Crack::kDepth, "depth -40"},
         {"fractional money",
          [](Files& f) {
              std::string& text = fileText(f, "Save.ini");
