@@ -33,8 +33,20 @@ struct Turn {
     double sin = 0;
 
     Turn() = default;
-    explicit Turn(double degrees)
-        : cos(std::cos(degrees * kRadiansPerDegree)), sin(std::sin(degrees * kRadiansPerDegree)) {}
+    explicit Turn(double degrees) {
+        const double r = degrees * kRadiansPerDegree;
+        // A coin's swing of a thousandth of a degree is far below this: there the series' next terms (r^4 / 24
+        // and r^5 / 120) lie below half a unit in the last place, so a few products give cos and sin to within
+        // a unit in the last place.
+        constexpr double kSeriesExact = 1e-4;
+        if (std::abs(r) < kSeriesExact) {
+            cos = 1 - r * r / 2;
+            sin = r - r * r * r / 6;
+        } else {
+            cos = std::cos(r);
+            sin = std::sin(r);
+        }
+    }
     void apply(double& x, double& y) const {
         const double turnedX = x * cos - y * sin;
         y = x * sin + y * cos;

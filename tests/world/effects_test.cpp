@@ -63,29 +63,36 @@ TEST(ParticleTest, CoinsRiseThenGravityPullsThemDownWithinTheirLife) {
 }
 
 // A particle whose direction turns by its increment runs round a circle counter-clockwise (up on screen first
-// for one heading +x), its image turned along.
+// for one heading +x), its image turned along; a whole turn brings it back where it started.
 TEST(ParticleTest, DirectionIncrementTurnsTheMotionAroundACircle) {
-    ParticleType t;
-    t.life = {400, 400};
-    t.speed = {{1, 1}, 0, 0};
-    t.direction = {{0, 0}, 1, 0};
-    t.orientationFollowsMotion = true;
-    t.gravity = 0;
-    const std::array<ParticleType, 1> types{t};
-    Rng rng{3};
-    ParticleSystem system{0};
-    system.emit(types, 0, {500, 500}, rng);
-    const Particle& p = system.particles().at(0);
-    for (int s = 0; s < 90; ++s) system.step(types, rng, rng);
-    EXPECT_NEAR(std::remainder(p.shownAngle - 90, 360), 0, 1e-9);
-    for (int s = 90; s < 180; ++s) system.step(types, rng, rng);
-    // Steps along 0, 1, ... 179 degrees: their cosines cancel but the first, their sines add up to cot(0.5).
-    EXPECT_NEAR(p.x, 501, 1e-9);
-    EXPECT_NEAR(p.y, 500 - 1 / std::tan(0.5 * std::numbers::pi / 180), 1e-9);
-    EXPECT_NEAR(std::remainder(p.shownAngle - 180, 360), 0, 1e-9);
-    for (int s = 180; s < 360; ++s) system.step(types, rng, rng);
-    EXPECT_NEAR(p.x, 500, 1e-9);
-    EXPECT_NEAR(p.y, 500, 1e-9);
+    for (const double increment : {1.0, 0.0005}) {
+        ParticleType t;
+        t.life = {400, 400};
+        t.speed = {{1, 1}, 0, 0};
+        t.direction = {{0, 0}, increment, 0};
+        t.orientationFollowsMotion = true;
+        t.gravity = 0;
+        const std::array<ParticleType, 1> types{t};
+        Rng rng{3};
+        ParticleSystem system{0};
+        system.emit(types, 0, {500, 500}, rng);
+        const Particle& p = system.particles().at(0);
+        Point expected{500, 500};
+        for (int s = 0; s < 360; ++s) {
+            const double heading = s * increment * std::numbers::pi / 180;
+            expected.x += std::cos(heading);
+            expected.y -= std::sin(heading);
+            system.step(types, rng, rng);
+            if (s == 179 && increment == 1) {
+                // Steps along 0, 1, ... 179 degrees: their cosines cancel but the first, their sines add up to cot(0.5).
+                EXPECT_NEAR(p.x, 501, 1e-9);
+                EXPECT_NEAR(p.y, 500 - 1 / std::tan(0.5 * std::numbers::pi / 180), 1e-9);
+            }
+        }
+        EXPECT_NEAR(p.x, expected.x, 1e-9) << increment;
+        EXPECT_NEAR(p.y, expected.y, 1e-9) << increment;
+        EXPECT_NEAR(std::remainder(p.shownAngle - 360 * increment, 360), 0, 1e-9) << increment;
+    }
 }
 
 struct SmokeLook {
