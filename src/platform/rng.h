@@ -5,6 +5,8 @@
 #include <optional>
 #include <random>
 
+#include "platform/mersenne_twister.h"
+
 namespace qv {
 
 class Rng {
@@ -22,7 +24,7 @@ public:
 
 private:
     std::optional<std::uint64_t> fixedSeed_;
-    std::mt19937_64 engine_;
+    MersenneTwister64 engine_;
 };
 
 }  // namespace qv
