@@ -44,20 +44,6 @@ std::size_t Path::segmentAt(double distance) const {
     return std::clamp<std::size_t>(index, 1, points_.size() - 1) - 1;
 }
 
-std::size_t Path::segmentFrom(double distance, std::size_t from) const {
-    const std::size_t last = points_.size() - 1;  // segments are 0 .. last - 1
-    if (from >= last || !(cumulative_[from] <= distance)) return segmentAt(distance);
-    while (from + 1 < last && cumulative_[from + 1] <= distance) ++from;
-    return from;
-}
-
-Point Path::pointOn(std::size_t segment, double distance) const {
-    const Point a = points_[segment];
-    const Point b = points_[segment + 1];
-    const double t = (distance - cumulative_[segment]) / (cumulative_[segment + 1] - cumulative_[segment]);
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
-
 Point Path::at(double position) const {
     const double fraction = clampFraction(position);
     if (fraction >= 1 || points_.size() == 1) return points_.back();

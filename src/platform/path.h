@@ -25,9 +25,20 @@ public:
     // For a walker that keeps the segment it stands on from step to step: the segment under a distance along the
     // path (at a joint, the one ahead), looked for from segment `from` on when the distance lies at or past that
     // segment's start, as a step forward passes a joint or two at most, else by a search. The walker then reads
-    // the point and the heading there from the segment, with the same results as `at` and `headingAt`.
-    std::size_t segmentFrom(double distance, std::size_t from) const;
-    Point pointOn(std::size_t segment, double distance) const;
+    // the point and the heading there from the segment, with the same results as `at` and `headingAt`. Written
+    // here so that every bus's advance in every step takes them in.
+    std::size_t segmentFrom(double distance, std::size_t from) const {
+        const std::size_t last = points_.size() - 1;  // segments are 0 .. last - 1
+        if (from >= last || !(cumulative_[from] <= distance)) return segmentAt(distance);
+        while (from + 1 < last && cumulative_[from + 1] <= distance) ++from;
+        return from;
+    }
+    Point pointOn(std::size_t segment, double distance) const {
+        const Point a = points_[segment];
+        const Point b = points_[segment + 1];
+        const double t = (distance - cumulative_[segment]) / (cumulative_[segment + 1] - cumulative_[segment]);
+        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    }
     double segmentHeading(std::size_t segment) const { return headings_[segment]; }
 
     double length() const { return cumulative_.back(); }
