@@ -165,6 +165,9 @@ private:
     // changes, since a bus asks for its model many times a step.
     mutable double modelType_ = std::numeric_limits<double>::quiet_NaN();
     mutable const BusModel* model_ = &kBusModels[0];
+    // The heading last sorted into a heading class, and its class (0..3); never equal while unset (NaN).
+    double classifiedHeading_ = std::numeric_limits<double>::quiet_NaN();
+    int headingClass_ = 0;
 };
 
 // Draws the route markers of a selected bus: one numbered marker per stop slot (bus_draw.cpp).

@@ -48,7 +48,12 @@ void Bus::refreshLook(Game& game) {
 }
 
 void Bus::takeHeadingClass() {
-    const int q = ((static_cast<int>(std::floor((heading + 45) / 90)) % 4) + 4) % 4;
+    // A path keeps its heading along a whole segment, so the class is worked out again only once it turns.
+    if (heading != classifiedHeading_) {
+        headingClass_ = ((static_cast<int>(std::floor((heading + 45) / 90)) % 4) + 4) % 4;
+        classifiedHeading_ = heading;
+    }
+    const int q = headingClass_;
     frame = q;
     moving = q + 1;
     setMask(art::busShape(q));

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
+#include "art/catalog.h"
 #include "bus_fixture.h"
 
 namespace qv::test {
@@ -17,6 +20,33 @@ protected:
         return h.game().steps();
     }
 };
+
+// Round the corners of an L-shaped road and back, a bus takes its heading class from its heading of the step
+// before, every step: the picture's frame, the class the look-ahead uses and the collision shape all turn with it.
+TEST_F(DrivingTest, ABusTakesItsHeadingClassAfreshAtEveryTurn) {
+    layStraightRoad();
+    std::vector<Cell> down;
+    for (int j = kRow + 1; j <= kRow + 8; ++j) down.push_back({kEastEnd, j});
+    layRoadAlong(down);
+    Bus& bus = placeBus({kWestEnd, kRow});
+    giveRoute(bus, {{kWestEnd + 1, kRow}, {kEastEnd, kRow + 8}});
+    const auto classOf = [](double heading) {
+        const double turned = std::fmod(std::fmod(heading, 360) + 360, 360);
+        return static_cast<int>(std::lround(turned / 90)) % 4;
+    };
+    std::set<int> seen;
+    for (int n = 0; n < 4000; ++n) {
+        const double before = bus.heading;
+        h.step(1);
+        if (bus.broken == 1) continue;
+        const int q = classOf(before);
+        ASSERT_EQ(bus.moving, q + 1) << "heading " << before << " at step " << h.game().steps();
+        ASSERT_EQ(bus.frame, q);
+        ASSERT_EQ(bus.mask, art::busShape(q));
+        seen.insert(q);
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3})) << "the bus drove both legs both ways";
+}
 
 // A bus that finds another standing in its lane stops behind it, keeping its place on the path; after 32
 // blocked ticks of 60 steps it turns round and heads for stop 1 again.
