@@ -24,12 +24,12 @@ std::string pathName(const Bus& bus) {
 }
 }  // namespace
 
-const BusModel& Bus::model() const {
-    if (type != modelType_) {  // never equal while unset (NaN), nor for a NaN type, which looks up each time
-        const BusModel* m = busModel(type);
-        model_ = m ? m : &kBusModels[0];
-        modelType_ = type;
-    }
+// model() asks the table only for a type other than the last one's: never equal while modelType_ is unset (NaN),
+// nor for a NaN type, which looks up each time.
+const BusModel& Bus::lookUpModel() const {
+    const BusModel* m = busModel(type);
+    model_ = m ? m : &kBusModels[0];
+    modelType_ = type;
     return *model_;
 }
 

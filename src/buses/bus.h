@@ -55,7 +55,7 @@ public:
     void fields(FieldVisitor& v) override;
 
     // The bus's model; a type outside 1..8 (only a damaged save holds one) drives as model 1.
-    const BusModel& model() const;
+    const BusModel& model() const { return type == modelType_ ? *model_ : lookUpModel(); }
 
     // Route stop k (1..8); (0, 0) is a slot that is not set.
     Point stop(int k) const { return {xgoal[k], ygoal[k]}; }
@@ -129,6 +129,14 @@ public:
     double faremoney = 0;
     double gaslevel = 250;
 
+    // The fuel needle's reading of the tank in whole ticks of its dial, with the level it was read at: the level
+    // changes once an upkeep tick and the needle moves every frame (bus_panel.cpp).
+    struct FuelReading {
+        double level = std::numeric_limits<double>::quiet_NaN();
+        double ticks = 0;
+    };
+    FuelReading fuelReading;
+
 private:
     // Per-step update (bus_driving.cpp).
     void refreshLook(Game& game);
@@ -160,6 +168,8 @@ private:
     void returnToStandWithNoWay(Game& game);
     void breakDown();
     void clearBreakdown(Game& game);
+
+    const BusModel& lookUpModel() const;
 
     // The model last looked up and the type it was looked up for: the table is asked again only when `type`
     // changes, since a bus asks for its model many times a step.

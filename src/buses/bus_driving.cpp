@@ -125,7 +125,9 @@ void Bus::adoptRoutePick(Game& game) {
 
 // A bus that has taken the goal after its last stop starts its lap again at stop 1 at the next route tick.
 void Bus::endLap() {
-    const bool wholeCount = localstops == std::floor(localstops) && localstops >= 1 && localstops <= kRouteStops;
+    // In range first: there the cast cuts off any fraction, which is cheaper than a floor.
+    const bool wholeCount =
+        localstops >= 1 && localstops <= kRouteStops && static_cast<int>(localstops) == localstops;
     if (wholeCount && reached == localstops && pathPosition() == 0) {
         reached = 0;
         setPathPosition(0);

@@ -81,11 +81,21 @@ void moveSpeedNeedle(Bus& bus, const BusModel& m) {
     }
 }
 
+// The whole ticks of fuel in the tank, divided out again only when the level has changed since the last frame.
+double fuelTicks(Bus& bus) {
+    Bus::FuelReading& r = bus.fuelReading;
+    if (bus.gaslevel != r.level) {
+        r.ticks = std::floor(bus.gaslevel / kFuelTick);
+        r.level = bus.gaslevel;
+    }
+    return r.ticks;
+}
+
 void moveFuelNeedle(Bus& bus) {
     const double fuel = bus.gaslevel;
     double& a = bus.angle2;
     if (fuel <= 0) a = -kNeedleLimit;
-    else if (fuel >= kFuelTick && fuel < kFullTank) a = -kNeedleLimit + 7 * std::floor(fuel / kFuelTick);
+    else if (fuel >= kFuelTick && fuel < kFullTank) a = -kNeedleLimit + 7 * fuelTicks(bus);
     else if (fuel == kFullTank && a <= kNeedleLimit) a += 0.5;  // after a refill it sweeps up to full
 }
 

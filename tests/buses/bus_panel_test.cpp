@@ -73,6 +73,14 @@ TEST(BusPanelNeedles, FuelNeedleStepsEveryTwentyFiveUnits) {
         b.frames(1);
         EXPECT_EQ(b.bus.angle2, c.angle) << "fuel " << c.gas;
     }
+    // One bus through the same levels in turn: each frame reads the level the tank holds at that frame.
+    NeedleBench one;
+    for (const Case& c : cases) {
+        one.bus.angle2 = c.from;
+        one.bus.gaslevel = c.gas;
+        one.frames(1);
+        EXPECT_EQ(one.bus.angle2, c.angle) << "fuel " << c.gas << " after the levels before it";
+    }
 }
 
 TEST(BusPanelNeedles, AFullTankSweepsTheFuelNeedleJustPastFull) {
