@@ -51,10 +51,13 @@ public:
     int id() const { return id_; }
     bool removed() const { return removed_; }
 
-    // N >= 1 fires once, N steps later; 0 or -1 cancels.
-    double timer(int n) const { return timers_.at(static_cast<std::size_t>(n)); }
+    // N >= 1 fires once, N steps later; 0 or -1 cancels. A running timer reads as the steps it has left.
+    double timer(int n) const {
+        const double written = timers_.at(static_cast<std::size_t>(n));
+        return (running_ >> n & 1u) && !removed_ && room_ ? stepsLeft(n) : written;
+    }
     void setTimer(int n, double steps);
-    const std::array<double, kTimers>& timers() const { return timers_; }
+    std::array<double, kTimers> timers() const;
 
     Point position() const { return {x, y}; }
     // Where a step moves an instance of a class the room finds by movingOverlapping: the room sorts such
@@ -81,15 +84,27 @@ public:
 
 private:
     friend class Room;
-    void runTimers(Game& game, long step, unsigned which);
+    // Timer n counts the ticks of the frames' clock or of the simulation's (see StepPart).
+    std::size_t clockOf(int n) const { return (simulationTimers_ >> n) & 1u; }
+    // What running timer n reads as, in a room.
+    double stepsLeft(int n) const;
+    // The tick of its clock at which running timer n runs out.
+    double dueTick(int n) const;
+    // The earliest such tick of each clock over the running timers, +inf for a clock with none.
+    std::array<double, 2> nextDue() const;
+    void runTimers(Game& game, unsigned which);
+    // Fixes the running timers at the steps they have left, as a removed instance counts no further.
+    void stopCounting();
 
     int id_ = 0;
     bool removed_ = false;
     Room* room_ = nullptr;
+    // A timer does not count down step by step: a running one keeps the steps it was written with and the tick of
+    // its clock at that moment, and reads as the difference; one not running reads as written.
     std::array<double, kTimers> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    std::array<long, kTimers> writtenAt_{};
-    unsigned running_ = 0;  // bit n set while timer n counts down; an instance with none skips the timer phase
-    bool timerListed_ = false;  // in the room's list of instances with timers running
+    std::array<double, kTimers> writtenAt_{};
+    unsigned running_ = 0;  // bit n set while timer n counts down
+    int timedSlot_ = -1;    // its place in the room's list of instances with timers running, or -1
     // What the room's simulation table says of the instance's class (see Room::setSimulation).
     unsigned simulationTimers_ = 0;
     bool simulationUpdate_ = false;
@@ -142,6 +157,7 @@ public:
     }
     // Marks an instance for removal; it takes part in no further phase and is dropped at the end of the step.
     void remove(Instance& inst) {
+        if (!inst.removed_) inst.stopCounting();
         inst.removed_ = true;
         removalsPending_ = true;
     }
@@ -319,6 +335,9 @@ private:
     }
     void adopt(std::unique_ptr<Instance> inst, double x, double y, const Handled& handled);
     void listTimed();
+    void runDueTimers(Game& game);
+    // The ticks of timer n's clock that count for it now: this step's tick only once the timer phase has passed it.
+    double ticksCountedFor(const Instance& inst, int n) const;
     void dropRemoved();
     template <class F>
     void phase(Phase p, F&& f) {
@@ -343,10 +362,27 @@ private:
     std::vector<std::unique_ptr<Instance>> instances_;
     ClassIndex index_;
     std::array<std::vector<Instance*>, kPhases> handlers_;  // for each phase, its instances in creation order
-    // The instances whose timers ran when it was made, in creation order; made again at a step's timer phase once
-    // an instance not on it starts a timer. Most instances never time anything.
-    std::vector<Instance*> timed_;
+    // The instances whose timers ran when it was made, in creation order, each with the ticks at which its
+    // first timers run out; made again at a step's timer phase once an instance not on it starts a timer. Most
+    // instances never time anything, and most steps see few timers run out, so the phase looks only at these
+    // ticks and visits the instances that have a timer due.
+    struct Timed {
+        Instance* instance;
+        std::array<double, 2> due;
+    };
+    std::vector<Timed> timed_;
     bool timedStale_ = false;
+    // Ticks of the frames' clock and of the simulation's (Instance::clockOf): a whole step ticks both, a paused
+    // frame only the first, an extra step of a faster speed only the second. Whole numbers in doubles, exact for
+    // 2^53 steps.
+    static constexpr std::size_t kFrameClock = 0;
+    static constexpr std::size_t kSimulationClock = 1;
+    std::array<double, 2> ticks_{};
+    std::array<bool, 2> ticking_{};  // which of them this step ticks
+    // While the timer phase runs: the instance and timer it has come to, in creation order, lowest timer first.
+    bool timersRunning_ = false;
+    int walkId_ = 0;
+    int walkTimer_ = 0;
     bool removalsPending_ = false;
     long step_ = 0;
     bool stepping_ = false;

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iomanip>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -165,6 +167,50 @@ TEST_F(RoomTest, TimersOfOtherObjectsAreReadAndWritten) {
     EXPECT_EQ(stepOf("b:timer2", 1), -1);
     EXPECT_EQ(stepOf("b:timer2", 1), 1);
     EXPECT_EQ(b.timer(2), -1);
+}
+
+// A running timer reads as the steps it has left, as one subtraction of one a step leaves it, also where a double
+// can no longer count single steps (an autosave turned off is the largest double).
+TEST_F(RoomTest, ARunningTimerReadsAsTheStepsItHasLeft) {
+    constexpr double kWhole = 9007199254740992.0;  // 2^53
+    const std::vector<double> values{7, 3.25, 1e9, kWhole, kWhole + 2, kWhole + 4, kWhole + 6, 2 * kWhole, 1e300,
+                                     std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity()};
+    std::vector<Probe*> probes;
+    for (double v : values) {
+        probes.push_back(&probe());
+        probes.back()->setTimer(6, v);
+    }
+    std::vector<double> expected = values;
+    for (int s = 1; s <= 9; ++s) {
+        h.step();
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            if (expected[k] > 0) expected[k] = expected[k] - 1 <= 0 ? -1 : expected[k] - 1;
+            EXPECT_EQ(probes[k]->timer(6), expected[k]) << std::setprecision(17) << values[k] << " after " << s;
+            EXPECT_EQ(probes[k]->timers()[6], expected[k]);
+        }
+    }
+}
+
+// Within the timer phase a timer the phase has passed (of an earlier instance, or a lower one of the same) reads
+// as counted down in this step, one it has not reached yet as before it; a removed instance's timers stand still.
+TEST_F(RoomTest, TheTimerPhaseCountsInCreationOrderLowestFirst) {
+    Probe& a = probe("a");
+    Probe& b = probe("b");
+    Probe& c = probe("c");
+    Probe& d = probe("d");
+    std::vector<double> seen;
+    b.onTimerHook = [&](Probe& self, int) {
+        seen = {a.timer(1), self.timer(1), self.timer(3), c.timer(1)};
+        h.game().room.remove(d);
+    };
+    for (Probe* p : {&a, &b, &c, &d})
+        for (int n : {1, 3}) p->setTimer(n, 10);
+    b.setTimer(2, 1);
+    h.step();
+    EXPECT_EQ(seen, (std::vector<double>{9, 9, 10, 10}));
+    EXPECT_EQ(c.timer(1), 9) << "once the phase is over every timer has counted";
+    EXPECT_EQ(b.timer(3), 9);
+    EXPECT_EQ(d.timer(1), 10) << "removed before the phase came to it";
 }
 
 TEST_F(RoomTest, OneStepRunsThePhasesInOrder) {
@@ -390,6 +436,34 @@ TEST_F(RoomTest, AStepRunsTheWholeRoomItsInterfaceOrItsSimulation) {
     }
     EXPECT_EQ(face.timer(0), 1) << "an interface timer waits for the next frame";
     EXPECT_EQ(sim.timer(1), 1);
+}
+
+// A paused frame counts the interface's timers only, an extra step of a faster speed the simulation's only.
+TEST_F(RoomTest, ATimerCountsTheStepsOfItsOwnClock) {
+    static constexpr std::array kTable{simulationClass<SubProbe>(1u << 0, true)};
+    Room& room = h.game().room;
+    room.setSimulation(kTable);
+    Probe& sim = room.create<SubProbe>(h.game(), 0, 0, &log, "s");
+    sim.setTimer(0, 3);
+    sim.setTimer(1, 3);
+    Game& g = h.game();
+    const auto stepPart = [&](StepPart part) { room.step(g, {g.input, g.draws, g.tiles, g.view, true, part}); };
+    stepPart(StepPart::Interface);
+    stepPart(StepPart::Interface);
+    EXPECT_EQ(sim.timer(0), 3);
+    EXPECT_EQ(sim.timer(1), 1);
+    stepPart(StepPart::Simulation);
+    EXPECT_EQ(sim.timer(0), 2);
+    EXPECT_EQ(sim.timer(1), 1);
+    log.clear();
+    stepPart(StepPart::Whole);
+    EXPECT_EQ(log.front(), "s:timer1");
+    stepPart(StepPart::Interface);
+    stepPart(StepPart::Interface);
+    EXPECT_EQ(sim.timer(0), 1);
+    log.clear();
+    stepPart(StepPart::Simulation);
+    EXPECT_EQ(log.front(), "s:timer0");
 }
 
 class RoomIndexTest : public RoomTest {
