@@ -34,7 +34,8 @@ const TrafficLightVariant* trafficLightForRoad(double roadCode) {
 
 // Until its first phase switch a new light holds its whole cell. A light never leaves its junction (buses look for
 // lights through the room's search for fixed instances); only its zone changes, through setMask.
-void TrafficLight::onCreate(Game&) {
+void TrafficLight::onCreate(Game& game) {
+    lookForTwinsAgain(game);
     irany = kPhase2Settled;
     forgalom = 1;
     mask = art::spr_cell;
@@ -54,10 +55,10 @@ void TrafficLight::switchPhase(Game& game) {
     if (lightsOn(game)) {
         if (forgalom == 1) {
             forgalom = 2;
-            setMask(art::spr_traffic_stop_01);
+            setZone(game, art::spr_traffic_stop_01);
         } else if (forgalom == 2) {
             forgalom = 1;
-            setMask(art::spr_traffic_stop_02);
+            setZone(game, art::spr_traffic_stop_02);
         }
     }
     setTimer(kPhaseTimer, kPhaseLength);
@@ -80,15 +81,28 @@ void TrafficLight::onStep(Game& game) {
     depth = kLightDepth;
     if (game.g.on == 0) {
         forgalom = 0;
-        setMask(art::spr_traffic_stop_03);
+        setZone(game, art::spr_traffic_stop_03);
     }
     // Of two overlapping lights the first to look removes itself; the other then finds none and stays.
-    if (overlapsLightOfMyVariant(game)) {
-        game.room.remove(*this);
-        return;
+    if (mayHaveTwin_) {
+        if (overlapsLightOfMyVariant(game)) {
+            game.room.remove(*this);
+            return;
+        }
+        mayHaveTwin_ = false;
     }
     const Cell c = cellOfGrid(position());
     if (game.dsroad.read(c.i, c.j) != variant_.roadCode) game.room.remove(*this);
+}
+
+void TrafficLight::setZone(Game& game, SpriteId zone) {
+    const bool changed = mask != zone;
+    setMask(zone);
+    if (changed) lookForTwinsAgain(game);
+}
+
+void TrafficLight::lookForTwinsAgain(Game& game) {
+    game.room.each<TrafficLight>([](TrafficLight& light) { light.mayHaveTwin_ = true; });
 }
 
 // A light placed on a cell that has one holds the cell marker's box, which meets every zone of the old light,

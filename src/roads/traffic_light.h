@@ -52,9 +52,15 @@ public:
 private:
     void switchPhase(Game& game);
     void advanceLamp(Game& game);
+    // Presents another stop zone; if it differs from the present one, every light looks for a twin again.
+    void setZone(Game& game, SpriteId zone);
     bool overlapsLightOfMyVariant(Game& game);
+    static void lookForTwinsAgain(Game& game);
 
     TrafficLightVariant variant_;
+    // Whether a twin may have come since this light last found none. Lights never move, so two can only come to
+    // overlap when one is made or changes its zone, and each of those sets this on every light.
+    bool mayHaveTwin_ = true;
 };
 
 // Every light to phase 1 with its first frame, as switching the lights back on does.

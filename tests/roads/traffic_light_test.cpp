@@ -48,16 +48,20 @@ TEST_F(TrafficLightTest, PlacingPlaysTheLightSoundOnlyOnJunctions) {
 }
 
 // However far apart the two were placed, and so whatever zone the first presents (new, phase 2, phase 1,
-// off), the newcomer's zone meets it and one light is left.
+// off), the newcomer's zone meets it and one light is left: the newcomer, as the first light to look gives way.
 TEST_F(TrafficLightTest, ASecondLightOnTheCellLeavesOne) {
     layTee();
     for (const int gap : {0, 20, 700, -1}) {
         if (gap < 0) h.g().on = 0;
         placeLight(kMid);
         h.step(gap < 0 ? 1 : gap);
+        int newestBefore = 0;
+        h.game().room.each<TrafficLight>([&](const TrafficLight& l) { newestBefore = std::max(newestBefore, l.id()); });
         placeLight(kMid);
         h.step();
         EXPECT_EQ(lights(), 1) << gap;
+        ASSERT_NE(lightOn(kMid), nullptr) << gap;
+        EXPECT_GT(lightOn(kMid)->id(), newestBefore) << gap;
     }
 }
 
