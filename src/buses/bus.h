@@ -178,6 +178,14 @@ private:
     // The heading last sorted into a heading class, and its class (0..3); never equal while unset (NaN).
     double classifiedHeading_ = std::numeric_limits<double>::quiet_NaN();
     int headingClass_ = 0;
+    // The crack probe's last box, the room's census then and what it found; never equal while unset (NaN).
+    struct CrackProbe {
+        static constexpr double kUnset = std::numeric_limits<double>::quiet_NaN();
+        Box box{kUnset, kUnset, kUnset, kUnset};
+        long census = 0;
+        bool found = false;
+    };
+    mutable CrackProbe crackProbe_;
 };
 
 // Draws the route markers of a selected bus: one numbered marker per stop slot (bus_draw.cpp).

@@ -110,8 +110,14 @@ bool Bus::blockerAhead(Game& game, double lookAhead) const {
     return game.room.anyFixedOverlapping<TrafficLight>(ahead) || game.room.movingOverlappingBox<Bus>(ahead, this);
 }
 
+// Cracks never move nor change their shape, so a bus standing where it stood (as one held up or at a stop
+// does) feels the same cracks until one is made or removed.
 bool Bus::onCrack(Game& game) const {
-    return game.room.anyFixedOverlapping<Crack>(collisionBox(game.sprites(), kCrackProbe, 0));
+    const Box probe = collisionBox(game.sprites(), kCrackProbe, 0);
+    const long census = game.room.census();
+    if (probe != crackProbe_.box || census != crackProbe_.census)
+        crackProbe_ = {probe, census, game.room.anyFixedOverlapping<Crack>(probe)};
+    return crackProbe_.found;
 }
 
 // While the route editor is open for this bus, each pick becomes the stop it names.

@@ -35,6 +35,7 @@ struct Box {
     double right = 0;
     double bottom = 0;
 
+    bool operator==(const Box&) const = default;
     bool empty() const { return right <= left || bottom <= top; }
     bool overlaps(const Box& o) const {
         return !empty() && !o.empty() && left < o.right && o.left < right && top < o.bottom &&

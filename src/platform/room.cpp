@@ -114,6 +114,7 @@ void Room::adopt(std::unique_ptr<Instance> inst, double x, double y, const Handl
     inst->y = y;
     inst->id_ = nextId_++;
     inst->room_ = this;
+    ++census_;
     for (const SimulationClass& c : simulation_)
         if (c.is(*inst)) {
             inst->simulationTimers_ = c.timers;
@@ -167,6 +168,7 @@ double Room::ticksCountedFor(const Instance& inst, int n) const {
 }
 
 void Room::clear() {
+    ++census_;
     index_.clear();
     for (auto& handlers : handlers_) handlers.clear();
     timed_.clear();

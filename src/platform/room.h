@@ -160,6 +160,7 @@ public:
         if (!inst.removed_) inst.stopCounting();
         inst.removed_ = true;
         removalsPending_ = true;
+        ++census_;
     }
     template <class T>
     void removeAll() {
@@ -168,6 +169,10 @@ public:
     void clear();
     // Which classes are the simulation; instances made afterwards follow it. It outlives clear().
     void setSimulation(std::span<const SimulationClass> table) { simulation_.assign(table.begin(), table.end()); }
+
+    // Changes whenever an instance is made or removed, or the room is cleared. While it stays the same, a search
+    // for fixed instances of a class that never changes its shapes answers as before for the same box.
+    long census() const { return census_; }
 
     void step(Game& game, StepContext ctx);
     long stepNumber() const { return step_; }
@@ -389,6 +394,7 @@ private:
     long moves_ = 0;     // counts the moves that make sorted positions stale
     long reshapes_ = 0;  // counts the shape changes that make a class's reach stale
     int nextId_ = 100000;
+    long census_ = 0;
 };
 
 }  // namespace qv

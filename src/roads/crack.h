@@ -6,7 +6,8 @@
 
 namespace qv {
 
-// A crack stays where it is made: buses look for cracks through the room's search for fixed instances. It has no
+// A crack stays where it is made: buses look for cracks through the room's search for fixed instances. Its shape
+// never changes either, so a bus standing still feels the same cracks until one is made or removed. It has no
 // per-step update: its depth is fixed at its creation and a load brings a saved one back to it.
 class Crack : public Instance {
 public:

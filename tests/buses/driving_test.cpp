@@ -8,6 +8,8 @@
 
 #include "art/catalog.h"
 #include "bus_fixture.h"
+#include "roads/crack.h"
+#include "roads/road_actions.h"
 
 namespace qv::test {
 namespace {
@@ -142,6 +144,26 @@ TEST_F(DrivingTest, ACrackSlowsABusToACrawlAndItSpeedsUpAfterwards) {
 }
 
 // Two buses driving toward each other on one road keep to their lanes and pass, lap after lap.
+// A bus standing still feels a crack made under it from the next step on, and no longer once it is repaired.
+TEST_F(DrivingTest, ABusStandingStillFeelsCracksComeAndGo) {
+    layStraightRoad();
+    const Cell under{25, kRow};
+    Bus& bus = placeBus(under);  // no route: it stays where it was put
+    h.step(60);
+    const double standsAtX = bus.x, standsAtY = bus.y;
+    ASSERT_EQ(bus.repedesnel, 0) << "at its top speed on a clear road";
+    for (int round = 0; round < 2; ++round) {
+        addCrack(h.game(), under);
+        h.step(1);
+        EXPECT_EQ(bus.repedesnel, 1) << "round " << round;
+        ASSERT_TRUE(repairCrack(h.game(), under).done());
+        h.step(1);
+        EXPECT_NE(bus.repedesnel, 1) << "round " << round;
+    }
+    EXPECT_EQ(bus.x, standsAtX);
+    EXPECT_EQ(bus.y, standsAtY);
+}
+
 TEST_F(DrivingTest, BusesMeetingHeadOnPassEachOther) {
     layStraightRoad();
     // So long a run takes more than a tank: the fuel point lies just off the road.
