@@ -178,10 +178,12 @@ private:
     // The heading last sorted into a heading class, and its class (0..3); never equal while unset (NaN).
     double classifiedHeading_ = std::numeric_limits<double>::quiet_NaN();
     int headingClass_ = 0;
-    // The crack probe's last box, the room's census then and what it found; never equal while unset (NaN).
+    // The crack probe's last box (never equal while unset, NaN), the box of the crack it felt last (empty when
+    // none), the room's census when that crack was found and whether the last box found a crack.
     struct CrackProbe {
         static constexpr double kUnset = std::numeric_limits<double>::quiet_NaN();
         Box box{kUnset, kUnset, kUnset, kUnset};
+        Box felt{};
         long census = 0;
         bool found = false;
     };

@@ -110,14 +110,25 @@ bool Bus::blockerAhead(Game& game, double lookAhead) const {
     return game.room.anyFixedOverlapping<TrafficLight>(ahead) || game.room.movingOverlappingBox<Bus>(ahead, this);
 }
 
-// Cracks never move nor change their shape, so a bus standing where it stood (as one held up or at a stop
-// does) feels the same cracks until one is made or removed.
+// Cracks never move nor change their shape, and until one is made or removed the same cracks stand: a bus
+// standing where it stood (as one held up or at a stop does) feels what it felt, and a bus whose probe still
+// touches the crack it last felt is still on a crack. Only the others search.
 bool Bus::onCrack(Game& game) const {
-    const Box probe = collisionBox(game.sprites(), kCrackProbe, 0);
+    const SpriteTable sprites = game.sprites();
+    const Box probe = collisionBox(sprites, kCrackProbe, 0);
+    CrackProbe& last = crackProbe_;
     const long census = game.room.census();
-    if (probe != crackProbe_.box || census != crackProbe_.census)
-        crackProbe_ = {probe, census, game.room.anyFixedOverlapping<Crack>(probe)};
-    return crackProbe_.found;
+    if (census == last.census && (probe == last.box || probe.overlaps(last.felt))) {
+        if (probe != last.box) last = {probe, last.felt, census, true};
+        return last.found;
+    }
+    Box felt{};
+    const bool found = game.room.anyFixedOverlapping<Crack>(probe, [&](const Crack& crack) {
+        felt = crack.collisionBox(sprites);
+        return true;
+    });
+    last = {probe, felt, census, found};
+    return found;
 }
 
 // While the route editor is open for this bus, each pick becomes the stop it names.

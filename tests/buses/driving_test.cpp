@@ -144,6 +144,23 @@ TEST_F(DrivingTest, ACrackSlowsABusToACrawlAndItSpeedsUpAfterwards) {
 }
 
 // Two buses driving toward each other on one road keep to their lanes and pass, lap after lap.
+// A bus driving over a crack feels it no more from the step after it is repaired, though it drives on over it.
+TEST_F(DrivingTest, ABusOnACrackFeelsItNoMoreOnceItIsRepaired) {
+    layStraightRoad();
+    const Cell cracked{25, kRow};
+    addCrack(h.game(), cracked);
+    Bus& bus = placeBus({kWestEnd, kRow});
+    giveRoute(bus, {{kEastEnd, kRow}});
+    ASSERT_TRUE(h.stepUntil(3000, [&] { return bus.repedesnel == 1; }));
+    h.step(3);
+    ASSERT_EQ(bus.repedesnel, 1) << "still on it";
+    const double x = bus.x;
+    ASSERT_TRUE(repairCrack(h.game(), cracked).done());
+    h.step(1);
+    EXPECT_NE(bus.repedesnel, 1);
+    EXPECT_GT(bus.x, x) << "it drove on";
+}
+
 // A bus standing still feels a crack made under it from the next step on, and no longer once it is repaired.
 TEST_F(DrivingTest, ABusStandingStillFeelsCracksComeAndGo) {
     layStraightRoad();
