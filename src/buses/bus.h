@@ -188,6 +188,13 @@ private:
         bool found = false;
     };
     mutable CrackProbe crackProbe_;
+    // The light or bus that held the bus up when it last looked ahead (none when nothing did) and the room's
+    // census then: while the census holds, it has not been removed.
+    struct Blocker {
+        const Instance* found = nullptr;
+        long census = 0;
+    };
+    mutable Blocker blocker_;
 };
 
 // Draws the route markers of a selected bus: one numbered marker per stop slot (bus_draw.cpp).

@@ -103,11 +103,24 @@ void Bus::controlSpeedWhenBlocked(Game& game) {
     if (repedesnel == 0) setPathSpeed(conditionSpeed(model().topSpeed));
 }
 
+// A bus held up is mostly held by what held it a step before: while no instance was made or removed since (the
+// room's census), that light or bus is still there, and if it still stands in the box it is the answer.
 bool Bus::blockerAhead(Game& game, double lookAhead) const {
+    const SpriteTable sprites = game.sprites();
     const Point u = headingStep(moving);
-    const Box ahead = collisionBox(game.sprites(), u.x * lookAhead, u.y * lookAhead);
+    const Box ahead = collisionBox(sprites, u.x * lookAhead, u.y * lookAhead);
+    const long census = game.room.census();
+    if (blocker_.census == census && blocker_.found && ahead.overlaps(blocker_.found->collisionBox(sprites)))
+        return true;
     // The lights first: their search is the cheaper one.
-    return game.room.anyFixedOverlapping<TrafficLight>(ahead) || game.room.movingOverlappingBox<Bus>(ahead, this);
+    const Instance* found = nullptr;
+    game.room.anyFixedOverlapping<TrafficLight>(ahead, [&](const TrafficLight& light) {
+        found = &light;
+        return true;
+    });
+    if (!found) found = game.room.movingOverlappingBox<Bus>(ahead, this);
+    blocker_ = {found, census};
+    return found != nullptr;
 }
 
 // Cracks never move nor change their shape, and until one is made or removed the same cracks stand: a bus

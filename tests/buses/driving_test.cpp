@@ -144,6 +144,20 @@ TEST_F(DrivingTest, ACrackSlowsABusToACrawlAndItSpeedsUpAfterwards) {
 }
 
 // Two buses driving toward each other on one road keep to their lanes and pass, lap after lap.
+// A bus held up by a bus that explodes drives off in that very step.
+TEST_F(DrivingTest, ABusHeldUpByABusThatExplodesDrivesOffAtOnce) {
+    layStraightRoad();
+    Bus& front = placeBus({25, kRow});  // no route: it stays where it was put
+    Bus& bus = placeBus({kWestEnd, kRow});
+    giveRoute(bus, {{29, kRow}});
+    firstBlockedTick(bus);
+    front.service1 = 0;  // worn out: it explodes at a later upkeep tick
+    ASSERT_TRUE(h.stepUntil(600, [&] { return h.game().room.count<Bus>() == 1; }));
+    EXPECT_NEAR(bus.pathSpeed(), 0.02, 1e-9);
+    h.step(1);
+    EXPECT_NEAR(bus.pathSpeed(), 0.04, 1e-9);
+}
+
 // A bus driving over a crack feels it no more from the step after it is repaired, though it drives on over it.
 TEST_F(DrivingTest, ABusOnACrackFeelsItNoMoreOnceItIsRepaired) {
     layStraightRoad();
