@@ -35,7 +35,7 @@ const BusModel& Bus::lookUpModel() const {
 
 void Bus::onCreate(Game& game) {
     sprite = art::busSprite(1, game.g.daytime == 1);
-    mask = art::busShape(0);
+    setMask(art::busShape(0));
     frame = kCreationFrame;
     startx = x;
     starty = y;
@@ -148,7 +148,8 @@ void Bus::fields(FieldVisitor& v) {
 
     // What starts again from its creation value when a game is loaded.
     v.number({.dump = "heading"}, heading);
-    v.image({.dump = "shape"}, mask);
+    SpriteId shape = mask();
+    v.image({.dump = "shape"}, shape);
     v.shown("tint", tint.r * 65536.0 + tint.g * 256.0 + tint.b);
     v.number({.dump = "noway"}, noway);
     v.number({.dump = "angle1"}, angle1);

@@ -59,8 +59,8 @@ void ClassIndex::findReach(Entry& entry, SpriteTable sprites) {
     double reach = 0;
     SpriteId last = kNoSprite;
     for (const Instance* i : entry.members) {
-        if (i->mask == last) continue;
-        last = i->mask;
+        if (i->mask() == last) continue;
+        last = i->mask();
         reach = std::max(reach, i->shape(sprites).reach());
     }
     entry.spots.reach = reach + 1;

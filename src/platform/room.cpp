@@ -82,8 +82,8 @@ void Instance::moveTo(Point p) {
 }
 
 void Instance::setMask(SpriteId shape) {
-    if (mask == shape) return;
-    mask = shape;
+    if (mask_ == shape) return;
+    mask_ = shape;
     if (room_) ++room_->reshapes_;
 }
 
@@ -180,9 +180,8 @@ void Room::clear() {
 
 void Room::step(Game& game, StepContext ctx) {
     ++step_;
-    // Positions and shapes may have been written since the last step.
+    // Positions may have been written since the last step.
     ++moves_;
-    ++reshapes_;
     stepping_ = true;
     const StepPart part = ctx.part;
     const bool frame = part != StepPart::Simulation;     // input and drawing come once a frame

@@ -63,12 +63,14 @@ public:
     // Where a step moves an instance of a class the room finds by movingOverlapping: the room sorts such
     // positions once a step, and notices only the moves made here.
     void moveTo(Point p);
-    // Where a step changes the shape of such an instance.
+    // The image whose box is this instance's collision shape, and the one place that writes it, so the room's
+    // searches learn of every change of shape.
+    SpriteId mask() const { return mask_; }
     void setMask(SpriteId shape);
     // The collision box around the position (empty without a mask), and that box at the position moved by (dx, dy).
     Box shape(SpriteTable sprites) const {
-        if (mask < 0 || static_cast<std::size_t>(mask) >= sprites.size()) return {};
-        return sprites[static_cast<std::size_t>(mask)].mask;
+        if (mask_ < 0 || static_cast<std::size_t>(mask_) >= sprites.size()) return {};
+        return sprites[static_cast<std::size_t>(mask_)].mask;
     }
     Box collisionBox(SpriteTable sprites, double dx = 0, double dy = 0) const {
         return shape(sprites).moved(x + dx, y + dy);
@@ -77,7 +79,6 @@ public:
     double x = 0;
     double y = 0;
     double depth = 0;
-    SpriteId mask = kNoSprite;    // the image whose box is this instance's collision shape
     SpriteId sprite = kNoSprite;  // the image set it shows
     double frame = 0;             // the frame of that set it shows
     double frameSpeed = 0;        // frames per step, for the classes that animate
@@ -99,6 +100,7 @@ private:
     int id_ = 0;
     bool removed_ = false;
     Room* room_ = nullptr;
+    SpriteId mask_ = kNoSprite;
     // A timer does not count down step by step: a running one keeps the steps it was written with and the tick of
     // its clock at that moment, and reads as the difference; one not running reads as written.
     std::array<double, kTimers> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -253,8 +255,7 @@ public:
     }
     // The same for a class whose instances move (buses, which every bus looks ahead for in every step): inside a
     // step it looks only at the instances near the box, their positions sorted once for all the queries until
-    // something moves. It holds as long as a position or shape written during a step is written by moveTo or
-    // setMask.
+    // something moves. It holds as long as a position written during a step is written by moveTo.
     template <class T>
     T* movingOverlapping(const Instance& self, double dx = 0, double dy = 0) {
         return movingOverlappingBox<T>(self.collisionBox(sprites_, dx, dy), &self);
@@ -283,8 +284,8 @@ public:
     }
     // Whether any instance of class T overlaps the box, for a class whose instances never move once made (they
     // may change their shape): such a class is kept sorted by position, and the search looks only at the
-    // instances near the box. It holds as long as nothing writes their position after their creation and a shape
-    // written during a step is written by setMask. The predicate, if given, picks which of them count.
+    // instances near the box. It holds as long as nothing writes their position after their creation. The predicate,
+    // if given, picks which of them count.
     template <class T, class Pred>
     bool anyFixedOverlapping(const Box& box, Pred&& counts) {
         bool any = false;
@@ -304,10 +305,7 @@ private:
     // has seen enough: those whose positions lie within the class's reach of the box.
     template <class T, class F>
     void eachNear(ClassIndex::Motion motion, const Box& box, F&& f) {
-        if (!stepping_) {  // between steps anyone may write a position or a shape
-            ++moves_;
-            ++reshapes_;
-        }
+        if (!stepping_) ++moves_;  // between steps anyone may write a position
         const ClassIndex::Spots& spots = index_.spotsOf<T>(instances_, nextId_, motion, moves_, reshapes_, sprites_);
         const std::vector<ClassIndex::Spot>& byX = spots.byX;
         const double r = spots.reach;

@@ -12,7 +12,7 @@ constexpr Point kImageLift{10, -2.5};
 }  // namespace
 
 void Crack::onCreate(Game&) {
-    mask = art::spr_repedes;
+    setMask(art::spr_repedes);
     sprite = art::spr_repedes;
     depth = kDepth;
 }

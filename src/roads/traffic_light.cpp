@@ -38,7 +38,7 @@ void TrafficLight::onCreate(Game& game) {
     lookForTwinsAgain(game);
     irany = kPhase2Settled;
     forgalom = 1;
-    mask = art::spr_cell;
+    setMask(art::spr_cell);
     sprite = variant_.lamps;
     depth = kLightDepth;
     setTimer(kPhaseTimer, kFirstSwitch);
@@ -96,7 +96,7 @@ void TrafficLight::onStep(Game& game) {
 }
 
 void TrafficLight::setZone(Game& game, SpriteId zone) {
-    const bool changed = mask != zone;
+    const bool changed = mask() != zone;
     setMask(zone);
     if (changed) lookForTwinsAgain(game);
 }
@@ -133,7 +133,8 @@ void TrafficLight::fields(FieldVisitor& v) {
     v.number({"forgalom", "obj_trafficlight_forgalom"}, forgalom);
     v.timer("obj_trafficlight_alarm0", kLampTimer);
     v.timer("obj_trafficlight_alarm1", kPhaseTimer);
-    v.image({.dump = "zone"}, mask);
+    SpriteId zone = mask();
+    v.image({.dump = "zone"}, zone);
 }
 
 void resetAllLights(Game& game) {

@@ -36,7 +36,7 @@ void slide(StationMenuLayout to, double& backdrop, double& levels, double& close
 
 void StationPanel::onCreate(Game&) {
     sprite = art::spr_station_empty;
-    mask = art::spr_station_empty;
+    setMask(art::spr_station_empty);
     depth = kDepth;
     type = 1;
 }

@@ -49,7 +49,7 @@ TEST_F(BusDrawTest, TheHeadingPicksFrameShapeAndDrawOrder) {
         ASSERT_TRUE(h.stepUntil(600, [&] { return bus.pathPosition() > 0.3; }));
         EXPECT_EQ(bus.moving, c.moving);
         EXPECT_EQ(bus.frame, c.moving - 1);
-        EXPECT_EQ(bus.mask, c.shape);
+        EXPECT_EQ(bus.mask(), c.shape);
         const double key[] = {bus.y - 1.5, bus.x - 1.5, bus.y + 1.5, bus.x + 1.5};
         h.step();
         EXPECT_EQ(bus.depth, key[static_cast<int>(c.moving) - 1]) << "from the position before this step's move";

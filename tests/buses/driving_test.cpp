@@ -44,7 +44,7 @@ TEST_F(DrivingTest, ABusTakesItsHeadingClassAfreshAtEveryTurn) {
         const int q = classOf(before);
         ASSERT_EQ(bus.moving, q + 1) << "heading " << before << " at step " << h.game().steps();
         ASSERT_EQ(bus.frame, q);
-        ASSERT_EQ(bus.mask, art::busShape(q));
+        ASSERT_EQ(bus.mask(), art::busShape(q));
         seen.insert(q);
     }
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3})) << "the bus drove both legs both ways";

@@ -176,12 +176,12 @@ TEST_F(SavedObjectsTest, ALoadedLightKeepsItsBeatAndHoldsTheCellUntilItsSwitch) 
     EXPECT_EQ(loaded->variant(), 1);
     EXPECT_EQ(loaded->forgalom, 1);
     EXPECT_EQ(loaded->irany, 2);
-    EXPECT_EQ(loaded->mask, art::spr_cell);
+    EXPECT_EQ(loaded->mask(), art::spr_cell);
     const double untilSwitch = loaded->timer(TrafficLight::kPhaseTimer);
     ASSERT_GT(untilSwitch, 1);
     h.step(static_cast<int>(untilSwitch));
     EXPECT_EQ(loaded->forgalom, 2);
-    EXPECT_EQ(loaded->mask, art::spr_traffic_stop_01);
+    EXPECT_EQ(loaded->mask(), art::spr_traffic_stop_01);
 }
 
 TEST_F(SavedObjectsTest, MissingKeysReadAsZeroAndBadNamesOrImagesAreRefused) {

@@ -263,8 +263,8 @@ TEST_F(RoomTest, QueriesFindNearestAtPointAndOverlap) {
     Room& room = h.game().room;
     Probe& a = room.create<Probe>(h.game(), 100, 100, &log);
     Probe& b = room.create<Probe>(h.game(), 300, 100, &log);
-    a.mask = art::spr_cell;  // a 60 x 60 box around the position
-    b.mask = art::spr_cell;
+    a.setMask(art::spr_cell);  // a 60 x 60 box around the position
+    b.setMask(art::spr_cell);
     EXPECT_EQ(room.nearest<Probe>({250, 0}), &b);
     EXPECT_EQ(room.at<Probe>({120, 120}), &a);
     EXPECT_EQ(room.at<Probe>({200, 100}), nullptr);
@@ -281,7 +281,7 @@ TEST_F(RoomTest, TheFixedInstanceSearchFollowsCreationRemovalAndShape) {
     Room& room = h.game().room;
     const auto fixedAt = [&](double x) {
         Probe& p = room.create<Probe>(h.game(), x, 100, &log);
-        p.mask = art::spr_cell;
+        p.setMask(art::spr_cell);
         return &p;
     };
     const auto hits = [&](double x) { return room.anyFixedOverlapping<Probe>(Box{x, 90, x + 1, 91}); };
@@ -296,15 +296,15 @@ TEST_F(RoomTest, TheFixedInstanceSearchFollowsCreationRemovalAndShape) {
     EXPECT_FALSE(hits(80)) << "a removed instance, before its step ends";
     h.step();
     EXPECT_FALSE(hits(80));
-    right->mask = kNoSprite;
+    right->setMask(kNoSprite);
     EXPECT_FALSE(hits(520)) << "a shape given up";
     EXPECT_TRUE(hits(300));
 
     // A larger shape widens the search, however it comes: the cell's box reaches 30 from the position, the
     // station's 62.
-    right->mask = art::spr_station_empty;
+    right->setMask(art::spr_station_empty);
     EXPECT_TRUE(hits(560)) << "a shape written between steps";
-    right->mask = kNoSprite;
+    right->setMask(kNoSprite);
     Probe* grower = fixedAt(700);
     std::vector<bool> grown;
     grower->onStepHook = [&](Probe& self) {
@@ -315,6 +315,13 @@ TEST_F(RoomTest, TheFixedInstanceSearchFollowsCreationRemovalAndShape) {
     h.step();
     grower->onStepHook = nullptr;
     EXPECT_EQ(grown, (std::vector<bool>{false, true})) << "a shape grown during a step";
+    Probe* later = fixedAt(900);
+    std::vector<bool> seen;
+    later->onStepHook = [&](Probe&) { seen.push_back(hits(960)); };
+    h.step();
+    later->setMask(art::spr_station_empty);
+    h.step();
+    EXPECT_EQ(seen, (std::vector<bool>{false, true})) << "a shape grown between steps, searched only in the next";
 }
 
 // The search for the instance standing exactly on a point: the first made of those there, after moves inside and
@@ -355,7 +362,7 @@ TEST_F(RoomTest, TheMovingInstanceSearchSeesEveryMove) {
     Room& room = h.game().room;
     const auto at = [&](double x, const std::string& name) -> Probe& {
         Probe& p = room.create<Probe>(h.game(), x, 100, &log, name);
-        p.mask = art::spr_cell;
+        p.setMask(art::spr_cell);
         return p;
     };
     const Box probeBox{600, 90, 601, 91};

@@ -11,7 +11,7 @@ namespace {
 
 class TrafficLightTest : public MapToolsTest {
 protected:
-    std::string zone(const TrafficLight& l) { return art::kSprites[static_cast<std::size_t>(l.mask)].name; }
+    std::string zone(const TrafficLight& l) { return art::kSprites[static_cast<std::size_t>(l.mask())].name; }
     TrafficLight& teeLight() {
         layTee();
         placeLight(kMid);
