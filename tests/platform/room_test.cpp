@@ -203,6 +203,9 @@ TEST_F(RoomTest, TheTimerPhaseCountsInCreationOrderLowestFirst) {
         seen = {a.timer(1), self.timer(1), self.timer(3), c.timer(1)};
         h.game().room.remove(d);
     };
+    // Read while the step still holds it: the removed instance is gone once the step ends.
+    double removedTimer = 0;
+    a.onStepHook = [&](Probe&) { removedTimer = d.timer(1); };
     for (Probe* p : {&a, &b, &c, &d})
         for (int n : {1, 3}) p->setTimer(n, 10);
     b.setTimer(2, 1);
@@ -210,7 +213,7 @@ TEST_F(RoomTest, TheTimerPhaseCountsInCreationOrderLowestFirst) {
     EXPECT_EQ(seen, (std::vector<double>{9, 9, 10, 10}));
     EXPECT_EQ(c.timer(1), 9) << "once the phase is over every timer has counted";
     EXPECT_EQ(b.timer(3), 9);
-    EXPECT_EQ(d.timer(1), 10) << "removed before the phase came to it";
+    EXPECT_EQ(removedTimer, 10) << "removed before the phase came to it";
 }
 
 TEST_F(RoomTest, OneStepRunsThePhasesInOrder) {
