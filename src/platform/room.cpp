@@ -15,7 +15,7 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 // even neighbour: a timer that long (an autosave turned off) stands still after its first step, except that
 // 2^53 + 2 comes down to 2^53 and counts on from there.
 double countdown(double left, double ticks) {
-    if (ticks <= 0 || left <= kWholeSteps) return left - ticks;
+    if (ticks == 0 || left <= kWholeSteps) return left - ticks;
     const double once = left - 1;
     return once > kWholeSteps ? once : once - (ticks - 1);
 }
@@ -26,9 +26,10 @@ double ticksToRunOut(double left) { return left <= kWholeSteps ? std::ceil(left)
 
 }  // namespace
 
+// A timer written in this step, read before the timer phase has come to it, has counted no tick yet either.
 double Instance::stepsLeft(int n) const {
     const auto i = static_cast<std::size_t>(n);
-    return countdown(timers_[i], room_->ticksCountedFor(*this, n) - writtenAt_[i]);
+    return countdown(timers_[i], std::max(0.0, room_->ticksCountedFor(*this, n) - writtenAt_[i]));
 }
 
 std::array<double, Instance::kTimers> Instance::timers() const {

@@ -161,12 +161,21 @@ TEST_F(RoomTest, TimerSetByAHandlerWaitsForTheNextStep) {
 TEST_F(RoomTest, TimersOfOtherObjectsAreReadAndWritten) {
     Probe& a = probe("a");
     Probe& b = probe("b");
-    // a writes b's timer during the timer phase, before b's own timers run in that step.
-    a.onTimerHook = [&b](Probe&, int) { b.setTimer(2, 1); };
+    // a writes b's timer during the timer phase, before b's own timers run in that step, and its own higher one;
+    // each reads as written until the next step.
+    std::vector<double> read;
+    a.onTimerHook = [&](Probe& self, int) {
+        b.setTimer(2, 1);
+        self.setTimer(4, 3);
+        read = {b.timer(2), self.timer(4)};
+    };
     a.setTimer(0, 1);
     EXPECT_EQ(stepOf("b:timer2", 1), -1);
+    EXPECT_EQ(read, (std::vector<double>{1, 3}));
+    EXPECT_EQ(a.timer(4), 3);
     EXPECT_EQ(stepOf("b:timer2", 1), 1);
     EXPECT_EQ(b.timer(2), -1);
+    EXPECT_EQ(a.timer(4), 2);
 }
 
 // A running timer reads as the steps it has left, as one subtraction of one a step leaves it, also where a double
