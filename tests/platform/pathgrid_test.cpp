@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,56 +132,60 @@ TEST(Path, HeadingFollowsScreenConvention) {
     EXPECT_FALSE(Path({{3, 4}, {3, 4}}).headingAt(0.5));
 }
 
-TEST(PathFollower, LandsExactlyOnEndAndTurnsWithThePath) {
-    const PathGrid grid = gridFromMap(kWallMap);
-    const auto path = grid.findPath(grid.pathPoint(0, 0), grid.pathPoint(4, 0));
-    ASSERT_TRUE(path);
+// A follower set off, at the given speed, on the way round the wall map's wall, which turns three times.
+struct RoundTheWall {
+    explicit RoundTheWall(double speed) {
+        const PathGrid grid = gridFromMap(kWallMap);
+        if (std::optional<Path> found = grid.findPath(grid.pathPoint(0, 0), grid.pathPoint(4, 0))) way = *found;
+        pos = way.front();
+        follower.start(way, speed);
+    }
+    Path way;
     PathFollower follower;
-    Point pos = path->front();
+    Point pos;
     double heading = 123;
-    follower.start(*path, 0.7);
+};
+
+TEST(PathFollower, LandsExactlyOnEndAndTurnsWithThePath) {
+    RoundTheWall walk(0.7);
+    ASSERT_GT(walk.way.points().size(), 2u);
 
     std::vector<double> headings;
     int steps = 0;
-    while (follower.following() && steps < 10000) {
-        follower.advance(pos, heading);
-        if (headings.empty() || headings.back() != heading) headings.push_back(heading);
+    while (walk.follower.following() && steps < 10000) {
+        walk.follower.advance(walk.pos, walk.heading);
+        if (headings.empty() || headings.back() != walk.heading) headings.push_back(walk.heading);
         ++steps;
     }
-    EXPECT_EQ(follower.position(), 1.0);
-    EXPECT_EQ(pos.x, path->back().x);
-    EXPECT_EQ(pos.y, path->back().y);
+    EXPECT_EQ(walk.follower.position(), 1.0);
+    EXPECT_EQ(walk.pos.x, walk.way.back().x);
+    EXPECT_EQ(walk.pos.y, walk.way.back().y);
     EXPECT_EQ(headings, (std::vector<double>{0, 270, 0, 90}));
-    EXPECT_EQ(steps, static_cast<int>(std::ceil(path->length() / 0.7)));
+    EXPECT_EQ(steps, static_cast<int>(std::ceil(walk.way.length() / 0.7)));
 
     // After the end nothing moves until the game writes the position.
-    follower.advance(pos, heading);
-    EXPECT_EQ(follower.position(), 1.0);
-    EXPECT_EQ(pos.x, path->back().x);
+    walk.follower.advance(walk.pos, walk.heading);
+    EXPECT_EQ(walk.follower.position(), 1.0);
+    EXPECT_EQ(walk.pos.x, walk.way.back().x);
 }
 
 // A follower stands exactly where the path puts its position, heading its segment's way, also after the game
 // writes the position back or far ahead of where it drove.
 TEST(PathFollower, StandsOnThePathsPointAfterPositionWritesEitherWay) {
-    const PathGrid grid = gridFromMap(kWallMap);
-    const auto path = grid.findPath(grid.pathPoint(0, 0), grid.pathPoint(4, 0));
-    ASSERT_TRUE(path);
-    PathFollower follower;
-    Point pos = path->front();
-    double heading = 0;
-    follower.start(*path, 3);
+    RoundTheWall walk(3);
+    ASSERT_GT(walk.way.points().size(), 2u);
     const std::vector<std::pair<int, double>> writes{{20, 0.1}, {40, 0.95}, {45, 0.5}, {60, 0}, {80, 0.7}};
     auto write = writes.begin();
-    for (int step = 0; follower.following() && step < 1000; ++step) {
-        if (write != writes.end() && write->first == step) follower.setPosition((write++)->second);
-        follower.advance(pos, heading);
-        const Point expected = path->at(follower.position());
-        ASSERT_EQ(pos.x, expected.x) << "step " << step;
-        ASSERT_EQ(pos.y, expected.y) << "step " << step;
-        ASSERT_EQ(heading, path->headingAt(follower.position()).value_or(-1)) << "step " << step;
+    for (int step = 0; walk.follower.following() && step < 1000; ++step) {
+        if (write != writes.end() && write->first == step) walk.follower.setPosition((write++)->second);
+        walk.follower.advance(walk.pos, walk.heading);
+        const Point expected = walk.way.at(walk.follower.position());
+        ASSERT_EQ(walk.pos.x, expected.x) << "step " << step;
+        ASSERT_EQ(walk.pos.y, expected.y) << "step " << step;
+        ASSERT_EQ(walk.heading, walk.way.headingAt(walk.follower.position()).value_or(-1)) << "step " << step;
     }
     EXPECT_EQ(write, writes.end());
-    EXPECT_FALSE(follower.following());
+    EXPECT_FALSE(walk.follower.following());
 }
 
 TEST(PathFollower, SpeedZeroHoldsAndPositionWritesAreValuesUntilFollowing) {
