@@ -2,8 +2,6 @@
 // its simulation while the player builds; faster speeds run more simulation steps a frame and the same game.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <sstream>
 
 #include "app/dump.h"
@@ -12,6 +10,7 @@
 #include "persistence/save_load.h"
 #include "stations/station.h"
 #include "support/busy_town.h"
+#include "support/contrast.h"
 #include "support/replay.h"
 #include "ui/speed_control.h"
 #include "world/game_state.h"
@@ -121,17 +120,10 @@ TEST_F(SpeedTest, KeysAndButtonsChooseTheSimulationStepsOfAFrame) {
     EXPECT_FALSE(speed().paused) << "and resumes";
 }
 
-// Contrast of two colours as the web's accessibility guidelines measure it, from 1 (the same) to 21.
+// Contrast of two colours of the draw list as the web's accessibility guidelines measure it, from 1 to 21.
 double contrast(Colour a, Colour b) {
-    const auto luminance = [](Colour c) {
-        const auto linear = [](std::uint8_t v) {
-            const double s = v / 255.0;
-            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    const auto of = [](Colour c) { return luminance({c.r, c.g, c.b}); };
+    return contrastRatio(of(a), of(b));
 }
 
 // By day and by night each button's label stands out from its face (4.5:1 at least), and the speed that runs
