@@ -95,10 +95,7 @@ bool PanelGestures::closeTopmost(Game& game) {
         if (s->step == game.steps() - 1) open.push_back(*s);
     std::stable_sort(open.begin(), open.end(), [](const Shown& a, const Shown& b) { return a.stamp > b.stamp; });
     for (const Shown& s : open) {
-        Closable* panel = nullptr;
-        game.room.each<Closable>([&](Closable& c) {
-            if (c.id() == s.panel) panel = &c;
-        });
+        Closable* panel = game.room.find<Closable>([&](const Closable& c) { return c.id() == s.panel; });
         if (panel && panel->closeOnEscape(game, s.stamp)) return true;
     }
     return false;
