@@ -2,6 +2,7 @@
 // rule, so a tooltip stands exactly where its control answers; only the top bar's figures, which are no
 // controls, get places of their own.
 #include <array>
+#include <string>
 
 #include "buses/bus_models.h"
 #include "buses/bus_selector.h"
@@ -14,6 +15,7 @@
 #include "ui/tooltips.h"
 #include "ui/top_bar.h"
 #include "ui/warning_list.h"
+#include "world/company_limits.h"
 #include "world/money_text.h"
 #include "world/side_buttons.h"
 
@@ -36,7 +38,8 @@ void addMenus(std::vector<Tooltip>& all) {
         {kRoadButton, "Road", "Left click free land to lay road, right click road to remove it. Click again to put "
                               "the tool away."},
         {kStationButton, "Station", "Left click a straight road or a road end beside free land to place a bus "
-                                    "station; up to 30, and stations may not touch."},
+                                    "station; up to " + std::to_string(kMostStations) + ", and stations may not "
+                                    "touch."},
         {kTrafficLightButton, "Traffic light", "Left click a road junction to put up traffic lights, which stop "
                                                "buses in turn."},
         {kDemolishButton, "Demolish", "Right click a cell to clear its house, scenery, traffic light or road."},
@@ -68,8 +71,10 @@ void addTopBar(std::vector<Tooltip>& all) {
         {kTopBarArea, "Home view", "Click the bar to bring the view back to the start of the map."},
         {figureBetween(95, 288), "Money", "What the company has in the bank.", true},
         {figureBetween(296, 386), "Days", "The days the company has run.", true},
-        {figureBetween(386, 482), "Buses", "Buses the company owns, those in the garage too; at most 30.", true},
-        {figureBetween(482, 590), "Stations", "Bus stations placed; at most 30.", true},
+        {figureBetween(386, 482), "Buses",
+         "Buses the company owns, those in the garage too; at most " + std::to_string(kMostBuses) + ".", true},
+        {figureBetween(482, 590), "Stations", "Bus stations placed; at most " + std::to_string(kMostStations) + ".",
+         true},
     });
     const std::array<double, 6> edges{600, 668, 735, 803, 870, 950};
     for (std::size_t k = 0; k < kTopBarFuelStocks.size(); ++k) {
