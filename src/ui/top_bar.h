@@ -1,7 +1,7 @@
 // The TopBar: the company's figures across the top of the screen (money, days, buses and stations against
 // their limit of 30, the five fuel stocks), shaded by night; a release on it brings the view back home. Beside
 // it, at its right end, the control of the finance panel, which the F key works too. It also carries the
-// warnings list on the left of the screen, which stands there with it from the start, and the line that says
+// warnings list at the right edge of the screen, which stands there with it from the start, and the line that says
 // why the last action was refused (ui/refusal_banner.h) and the tooltip of the control the mouse rests on
 // (ui/tooltips.h).
 #pragma once

@@ -61,7 +61,7 @@ const std::string_view* townAt(Game& game, Point stop) {
     const Cell c = cellOfGrid(stop);
     if (!isStationBuilding(game.dshouse.read(c.i, c.j))) return nullptr;
     const Point centre = cellCentre(c);
-    // The town the station's sign names: the one nearest to the sign.
+    // The town the station's sign names, read as the sign reads it.
     const TownLabel* town = townNamedNear(game, {centre.x, centre.y - StationPanel::kHeightAboveCell});
     if (!town || !(town->szoveg >= 0 && town->szoveg < static_cast<double>(art::kTownNames.size()))) return nullptr;
     return &art::kTownNames[static_cast<std::size_t>(town->szoveg)];
