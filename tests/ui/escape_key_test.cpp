@@ -82,7 +82,7 @@ public:
 };
 
 // Each thing that opens alone, how it is opened and what Esc leaves of it at once and once its timers ran.
-struct Closable {
+struct ClosingCase {
     const char* name;
     std::function<void(EscapeKeyTest&)> open;
     std::function<bool(EscapeKeyTest&)> closing;  // right after Esc
@@ -90,7 +90,7 @@ struct Closable {
     std::function<bool(EscapeKeyTest&)> closed;  // once its timers ran
 };
 
-const Closable kClosables[] = {
+const ClosingCase kClosables[] = {
     {"bus panel", [](EscapeKeyTest& t) { t.selectedBus(); },
      [](EscapeKeyTest& t) {
          const Bus* b = t.game().room.first<Bus>();
@@ -119,10 +119,10 @@ const Closable kClosables[] = {
      [](EscapeKeyTest& t) { return shownAchievement(t.g()) == nullptr; }},
 };
 
-class EachClosable : public EscapeKeyTest, public ::testing::WithParamInterface<Closable> {};
+class EachClosable : public EscapeKeyTest, public ::testing::WithParamInterface<ClosingCase> {};
 
 TEST_P(EachClosable, EscClosesItAsItsCloseControlDoes) {
-    const Closable& c = GetParam();
+    const ClosingCase& c = GetParam();
     c.open(*this);
     esc();
     EXPECT_TRUE(c.closing(*this));
