@@ -33,7 +33,9 @@ void Input::beginStep() {
             case InputEvent::Kind::Move:
                 p.raw = {bounded(e.raw.x, p.raw.x), bounded(e.raw.y, p.raw.y)};
                 if (first) {
-                    touching_ = e.finger;
+                    // While the first finger is down, the first pointer's moves are its own, also in a replay,
+                    // whose pointer lines do not say that a finger made them.
+                    touching_ = e.finger || finger_ != Finger::Up;
                     fingerMoved();
                 }
                 break;

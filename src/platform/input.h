@@ -67,7 +67,7 @@ public:
 
     // Steps since the first pointer last moved, pressed or released a button or turned the wheel.
     int stillSteps() const { return stillSteps_; }
-    // The first pointer is a finger: its last press or move came from a touch screen.
+    // The first pointer is a finger: it is down, or its last press or move came from a touch screen.
     bool touching() const { return touching_; }
 
     double windowWidth() const { return windowW_; }

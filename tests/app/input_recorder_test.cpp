@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
+
+#include "support/harness.h"
 
 namespace qv {
 namespace {
@@ -92,6 +95,56 @@ TEST(InputRecorder, WritesAFingerAsAFinger) {
         if (c.kind != ScriptCommand::Kind::Step) lines.push_back(formatCommand(c));
     EXPECT_EQ(lines, (std::vector<std::string>{"press 0 finger", "release 0 finger"}));
     EXPECT_TRUE(parsed.commands[0].finger);
+}
+
+// The recording's pointer lines do not say a finger made them, yet a finger that moves a little while it is down
+// (as one does when it rests) must stay a finger in the replay, as in play: the input layer shows no tooltip to
+// a finger, so a replay with a mouse there would draw frames that play never drew.
+TEST(InputRecorder, ARecordedTouchReplaysAsAFingerFromItsPressToItsLift) {
+    const auto finger = [](InputEvent e) {
+        e.finger = true;
+        return e;
+    };
+    const std::vector<std::vector<InputEvent>> frames{
+        {finger(move(0, 500, 400)), finger(button(InputEvent::Kind::Press, 0, Button::Left))},
+        {finger(move(0, 503, 401))},
+        {},
+        {finger(move(0, 502, 402)), finger(button(InputEvent::Kind::Release, 0, Button::Left))},
+        {},
+        {move(0, 600, 400)},  // then the mouse
+        {},
+    };
+    test::Harness live;
+    std::ostringstream out;
+    InputRecorder rec(out, 1024, 768);
+    std::vector<bool> touchingLive;
+    for (const std::vector<InputEvent>& frame : frames) {
+        for (const InputEvent& e : frame) {
+            rec.event(e, 1024, 768);
+            live.game().input.queue(e);
+        }
+        rec.step();
+        live.step();
+        touchingLive.push_back(live.game().input.touching());
+    }
+    rec.finish();
+    ASSERT_EQ(touchingLive, (std::vector<bool>{true, true, true, true, true, false, false}));
+
+    const ParsedScript script = parseScript(out.str());
+    ASSERT_TRUE(script.errors.empty());
+    test::Harness replay;
+    std::vector<bool> touchingReplayed;
+    for (ScriptCommand c : script.commands) {
+        if (c.kind != ScriptCommand::Kind::Step) {
+            ASSERT_TRUE(replay.session().apply(c)) << formatCommand(c);
+            continue;
+        }
+        for (int k = 0; k < c.count; ++k) {
+            replay.step();
+            touchingReplayed.push_back(replay.game().input.touching());
+        }
+    }
+    EXPECT_EQ(touchingReplayed, touchingLive) << out.str();
 }
 
 }  // namespace
