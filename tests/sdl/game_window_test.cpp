@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "sdl/event_translator.h"
 #include "sdl/sdl_backend.h"
+#include "sdl/scoped_env.h"
 
 namespace qv {
 namespace {
@@ -51,31 +51,12 @@ TEST(FitWindowSize, TheLineOfAShrunkWindowCountsItsFrame) {
               "1920x1080; opening 1806x1016");
 }
 
-// Sets an environment variable for the test's time and puts back what was there.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_.empty()) unsetenv(name_);
-        else setenv(name_, old_.c_str(), 1);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::string old_;
-};
-
 // F11 pressed in the window, as its translator hands the key over, fills the window's display without a frame;
 // pressed again, the window has its own size back (SDL alone would leave it at the display's). SDL's offscreen
 // display stands in for a screen, its software renderer for a card.
 TEST(GameWindow, F11TogglesBorderlessFullscreenAndBack) {
-    const ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
-    const ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
+    const test::ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
+    const test::ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
     const sdl::SdlSystem system;
     ASSERT_TRUE(system.ready());
     std::optional<sdl::GameWindow> window = sdl::GameWindow::open("Quintavel", Size{640, 480});

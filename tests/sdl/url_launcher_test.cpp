@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
 
+#include "sdl/scoped_env.h"
 #include "support/harness.h"
 
 namespace qv {
@@ -18,16 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // PATH holds only the folder for the test's life, so `xdg-open` is whatever the folder holds.
-class OnlyThisPath {
-public:
-    explicit OnlyThisPath(const fs::path& folder) : old_(std::getenv("PATH") ? std::getenv("PATH") : "") {
-        setenv("PATH", folder.c_str(), 1);
-    }
-    ~OnlyThisPath() { setenv("PATH", old_.c_str(), 1); }
-
-private:
-    std::string old_;
-};
+test::ScopedEnv onlyThisPath(const fs::path& folder) { return test::ScopedEnv("PATH", folder.c_str()); }
 
 // An xdg-open that notes its arguments and ends with the given status.
 void fakeXdgOpen(const fs::path& folder, int status) {
@@ -54,7 +45,7 @@ std::string asked(const fs::path& folder) {
 TEST(UrlLauncher, TheAddressIsOneArgumentAndASuccessSaysNothing) {
     const test::TempDir dir;
     fakeXdgOpen(dir.path(), 0);
-    const OnlyThisPath path(dir.path());
+    const test::ScopedEnv path = onlyThisPath(dir.path());
     sdl::UrlLauncher launcher;
     const std::string address = "mailto:a@b.example?subject=x; touch pwned $(id)";
     testing::internal::CaptureStderr();
@@ -68,7 +59,7 @@ TEST(UrlLauncher, TheAddressIsOneArgumentAndASuccessSaysNothing) {
 TEST(UrlLauncher, NoProgramForTheAddressIsToldOnce) {
     const test::TempDir dir;
     fakeXdgOpen(dir.path(), 3);  // xdg-open's "no method available"
-    const OnlyThisPath path(dir.path());
+    const test::ScopedEnv path = onlyThisPath(dir.path());
     sdl::UrlLauncher launcher;
     testing::internal::CaptureStderr();
     ASSERT_TRUE(launcher.open("mailto:a@b.example"));
@@ -79,7 +70,7 @@ TEST(UrlLauncher, NoProgramForTheAddressIsToldOnce) {
 
 TEST(UrlLauncher, NoXdgOpenAtAllRefusesAtOnce) {
     const test::TempDir dir;
-    const OnlyThisPath path(dir.path());
+    const test::ScopedEnv path = onlyThisPath(dir.path());
     sdl::UrlLauncher launcher;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(launcher.open("mailto:a@b.example"));
