@@ -10,11 +10,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <SDL.h>
+
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -23,8 +25,6 @@
 #include "app/options.h"
 #include "app/windowed.h"
 #include "busy_town.h"
-
-#include <SDL2/SDL.h>
 
 namespace {
 
