@@ -143,7 +143,6 @@ TEST_F(DrivingTest, ACrackSlowsABusToACrawlAndItSpeedsUpAfterwards) {
     EXPECT_EQ(bus.pathSpeed(), 0.8);
 }
 
-// Two buses driving toward each other on one road keep to their lanes and pass, lap after lap.
 // A bus held up by a bus that explodes drives off in that very step.
 TEST_F(DrivingTest, ABusHeldUpByABusThatExplodesDrivesOffAtOnce) {
     layStraightRoad();
@@ -195,6 +194,7 @@ TEST_F(DrivingTest, ABusStandingStillFeelsCracksComeAndGo) {
     EXPECT_EQ(bus.y, standsAtY);
 }
 
+// Two buses driving toward each other on one road keep to their lanes and pass, lap after lap.
 TEST_F(DrivingTest, BusesMeetingHeadOnPassEachOther) {
     layStraightRoad();
     // So long a run takes more than a tank: the fuel point lies just off the road.
