@@ -81,6 +81,8 @@ public:
     bool blocked(Game& game) const { return blockerAhead(game, model().blockLookAhead); }
     // Whether the bus touches a road crack (tested just ahead of it in +x, whatever its heading).
     bool onCrack(Game& game) const;
+    // Whether a way leads from where the bus stands to its goal now, whatever `noway` last found (bus_route.cpp).
+    bool wayToGoalFromHere(const Game& game) const;
 
     // A loaded bus seeks its way from where it stands to its goal anew, at the saved speed, and is placed the
     // saved fraction along it (left at the start when the save holds none); with no way it stays where it is.
@@ -195,6 +197,15 @@ private:
         long census = 0;
     };
     mutable Blocker blocker_;
+    // The last answer of wayToGoalFromHere, with where it was asked from and to and the roads' changes then: the
+    // warnings ask at every step about a bus that found no way, which mostly stands where it asked.
+    struct WayAnswer {
+        Point from{std::numeric_limits<double>::quiet_NaN(), 0};  // never equal while unset
+        Point to{};
+        long roads = 0;
+        bool found = false;
+    };
+    mutable WayAnswer wayAnswer_;
 };
 
 // Draws the route markers of a selected bus: one numbered marker per stop slot (bus_draw.cpp).

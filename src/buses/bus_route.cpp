@@ -83,6 +83,16 @@ void Bus::countJam(Game& game) {
     else if (error < kFullPatience) error += 1;
 }
 
+bool Bus::wayToGoalFromHere(const Game& game) const {
+    const Point from = position(), to = goal();
+    WayAnswer& last = wayAnswer_;
+    const long roads = game.mproad.changes();
+    const bool same = from.x == last.from.x && from.y == last.from.y && to.x == last.to.x && to.y == last.to.y &&
+                      roads == last.roads;
+    if (!same) last = {from, to, roads, game.mproad.findPath(from, to).has_value()};
+    return last.found;
+}
+
 // Every 360 steps once armed: a goal no way leads to is shown as "no way", and a bus that finds no way out of
 // the garage point goes back into a stand.
 void Bus::testForWay(Game& game) {

@@ -55,7 +55,7 @@ unsigned troublesOf(Game& game, const Bus& bus) {
     // Also on the way to its first stop, which the panel leaves unsaid. `noway` keeps what the bus's last test
     // found, and in a stand that test finds no way from the stand itself: a bus just started from there keeps
     // that until its first request, so the way is asked again from where the bus stands now.
-    noteWay(BusTrouble::NoWayToNextStop, mayHaveNoWay && !game.mproad.findPath(bus.position(), bus.goal()));
+    noteWay(BusTrouble::NoWayToNextStop, mayHaveNoWay && !bus.wayToGoalFromHere(game));
     return found | way;
 }
 

@@ -54,12 +54,20 @@ PathGrid::PathGrid(int cols, int rows, double cellSize)
       free_(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_), 0) {}
 
 void PathGrid::setFree(int i, int j, bool free) {
-    if (inside(i, j)) free_[index(i, j)] = free ? 1 : 0;
+    if (!inside(i, j)) return;
+    std::uint8_t& cell = free_[index(i, j)];
+    const std::uint8_t now = free ? 1 : 0;
+    if (cell == now) return;
+    cell = now;
+    ++changes_;
 }
 
 bool PathGrid::isFree(int i, int j) const { return inside(i, j) && free_[index(i, j)] != 0; }
 
-void PathGrid::blockAll() { std::fill(free_.begin(), free_.end(), 0); }
+void PathGrid::blockAll() {
+    std::fill(free_.begin(), free_.end(), 0);
+    ++changes_;
+}
 
 Point PathGrid::pathPoint(int i, int j) const {
     const double half = std::floor(cellSize_ / 2);

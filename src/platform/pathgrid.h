@@ -19,6 +19,9 @@ public:
     void setFree(int i, int j, bool free);
     bool isFree(int i, int j) const;
     void blockAll();
+    // Grows whenever a cell may have changed between free and blocked: while it stays the same, every way found
+    // before is found again.
+    long changes() const { return changes_; }
 
     int cols() const { return cols_; }
     int rows() const { return rows_; }
@@ -44,6 +47,7 @@ private:
     int rows_;
     double cellSize_;
     std::vector<std::uint8_t> free_;
+    long changes_ = 0;
 };
 
 }  // namespace qv

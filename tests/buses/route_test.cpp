@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "bus_fixture.h"
+#include "buses/bus_troubles.h"
+#include "roads/road_actions.h"
 
 namespace qv::test {
 namespace {
@@ -97,6 +99,35 @@ TEST_F(RouteTest, AFailedRequestRetriesEvery90StepsAndHoldsNothing) {
     ASSERT_TRUE(h.stepUntil(200, [&] { return bus.follower.following(); }));
     EXPECT_EQ(bus.path, 0);
     EXPECT_EQ(bus.noway, 0);
+}
+
+// While the bus still holds its last no-way test, the trouble of having no way to its next stop lasts exactly as
+// long as no road leads there: the last piece of the gap laid ends it at once, the piece taken up brings it back.
+TEST_F(RouteTest, NoWayToTheNextStopLastsExactlyWhileNoRoadLeadsThere) {
+    layRoadAlong({{20, kRow}, {21, kRow}});
+    layRoadAlong({{30, kRow}, {31, kRow}});
+    std::vector<Cell> gap;
+    for (int i = 22; i <= 28; ++i) gap.push_back({i, kRow});
+    layRoadAlong(gap);
+    Bus& bus = placeBus({20, kRow});
+    giveRoute(bus, {{21, kRow}, {31, kRow}});
+    ASSERT_TRUE(h.stepUntil(2000, [&] { return bus.reached == 1 && bus.noway == 1; }));
+    const unsigned noWay = troubleBit(BusTrouble::NoWayToNextStop);
+    constexpr Cell kLast{29, kRow};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        // Just after a failed request, so the bus asks again only 90 steps later.
+        ASSERT_TRUE(h.stepUntil(200, [&] { return bus.timer(Bus::PathRequest) == 90; }));
+        h.step(1);
+        EXPECT_NE(troublesOf(h.game(), bus) & noWay, 0u);
+        ASSERT_TRUE(qv::layRoad(h.game(), kLast).done());
+        EXPECT_EQ(troublesOf(h.game(), bus) & noWay, 0u) << "the road laid ends it";
+        h.step(1);
+        EXPECT_EQ(troublesOf(h.game(), bus) & noWay, 0u);
+        ASSERT_TRUE(qv::removeRoad(h.game(), kLast).done());
+        EXPECT_NE(troublesOf(h.game(), bus) & noWay, 0u) << "the road taken up brings it back";
+        ASSERT_EQ(bus.noway, 1) << "the bus has not asked again meanwhile";
+    }
 }
 
 // `timedistance` counts route ticks from taking a goal; a new goal starts it at 0 again.
