@@ -61,7 +61,8 @@ private:
     bool mayOpen(Game& game) const;
     void open(Game& game);
     void startClosing();
-    // The panel's buttons answer while it is open, the shared latch is a station's, and it is not closing yet.
+    // Whether Esc closes the panel: while it is open and the shared latch is a station's, and not once it is
+    // closing, though its buttons, the close control among them, still answer a release then.
     bool closeControlLive(const Game& game) const;
     // The panel's buttons and picture (station_menu.cpp).
     void act(Game& game);
