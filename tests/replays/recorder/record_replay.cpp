@@ -28,6 +28,11 @@ int main(int argc, char** argv) {
         words >> hash >> what;
         if (hash == "#" && what == "seed") {
             seeded = static_cast<bool>(words >> replay.seed);
+        } else if (hash == "#" && what == "digest") {
+            // Kept as a comment it would stand beside the new digests, and the replay would hold both.
+            std::cerr << "record_replay: " << argv[1] << " holds digests already; a replay is recorded once, from "
+                      << "its script without them\n";
+            return 1;
         } else if (line.starts_with("# ")) {
             description += line.substr(2) + "\n";
         } else {
